@@ -1,0 +1,17 @@
+"""SVG sheets to PNG pictures."""
+
+from functools import partial
+
+from .jobs import Job
+from .sheet import Sheet, render
+
+
+def picture_job(name, document):
+    return Job(name, document, partial(render, document))
+
+
+def collect(folder):
+    for path in sorted(folder.rglob("*.svg")):
+        sheet = Sheet(path)
+        for name, picture in sheet.pictures.items():
+            yield picture_job(name, sheet.standalone(picture))

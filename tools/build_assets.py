@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Turns the sources under assets/ into the game's packaged files."""
+
+import argparse
+import fnmatch
+import importlib
+import os
+import sys
+from pathlib import Path
+
+from assetbuild import jobs
+
+PROJECT = Path(__file__).resolve().parent.parent
+
+# Each folder of assets/ has a module of its name, whose collect(folder) yields the jobs.
+KINDS = sorted(folder.name for folder in (PROJECT / "assets").iterdir() if folder.is_dir())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("output", type=Path, help="folder for the packaged files")
+    parser.add_argument("--kind", choices=KINDS, action="append", help="build only this kind")
+    parser.add_argument("--only", metavar="PATTERN", help="build only the files whose name matches")
+    options = parser.parse_args()
+    cache = Path(os.environ.get("TOLVENHURST_ASSET_CACHE", PROJECT / "build" / "asset-cache"))
+
+    try:
+        wanted = [
+            job
+            for kind in options.kind or KINDS
+            for job in importlib.import_module(f"assetbuild.{kind}").collect(PROJECT / "assets" / kind)
+            if not options.only or fnmatch.fnmatchcase(job.name, options.only)
+        ]
+        made = jobs.run(wanted, options.output, cache)
+    except jobs.AssetError as error:
+        sys.exit(f"assets: {error}")
+    if not options.kind and not options.only:
+        jobs.remove_others(wanted, options.output)
+    print(f"assets: {len(wanted)} files, {made} made anew")
+
+
+if __name__ == "__main__":
+    main()
