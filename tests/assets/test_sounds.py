@@ -1,0 +1,87 @@
+"""Checks the packaged sounds as the game's mixer decodes them."""
+
+import ctypes
+import ctypes.util
+import math
+import os
+import sys
+import unittest
+from array import array
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "tools"))
+
+from assetbuild.sounds import effects, music, voice
+from assetbuild.sounds.samples import RATE, frames, peak
+
+SOURCES = PROJECT / "assets" / "sounds"
+FULL_SCALE = 32768
+
+
+class Chunk(ctypes.Structure):
+    _fields_ = [("allocated", ctypes.c_int), ("data", ctypes.c_void_p), ("size", ctypes.c_uint32)]
+
+
+def decode(folder, names):
+    """The left channel of each file, by name."""
+    os.environ["SDL_AUDIODRIVER"] = "dummy"
+    mixer = ctypes.CDLL(ctypes.util.find_library("SDL2_mixer-2.0"))
+    mixer.Mix_LoadWAV.restype = ctypes.POINTER(Chunk)
+    signed_16_bits = 0x8010
+    if mixer.Mix_OpenAudioDevice(RATE, signed_16_bits, 2, 1024, None, 0) != 0:
+        raise RuntimeError("the mixer does not start")
+    sounds = {}
+    for name in names:
+        chunk = mixer.Mix_LoadWAV(bytes(folder / name))
+        if not chunk:
+            raise RuntimeError(f"{name} cannot be loaded")
+        sounds[name] = array("h", ctypes.string_at(chunk.contents.data, chunk.contents.size))[::2]
+        mixer.Mix_FreeChunk(chunk)
+    mixer.Mix_CloseAudio()
+    return sounds
+
+
+def sharpest_bend(samples):
+    """A click is a bend in the wave that is far sharper than those around it."""
+    return peak(a - 2 * b + c for a, b, c in zip(samples, samples[1:], samples[2:]))
+
+
+class SoundsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        recipes = list(effects.read(SOURCES))
+        cls.lines = list(voice.read(SOURCES))
+        cls.loops = [effect for effect in recipes if effect.loop] + music.read(SOURCES)
+        cls.one_shots = [effect for effect in recipes if not effect.loop] + cls.lines
+        names = [sound.name for sound in cls.loops + cls.one_shots]
+        cls.decoded = decode(Path(os.environ["TOLVENHURST_ASSETS"]), names)
+
+    def test_no_sound_is_silent_or_clips(self):
+        for name, samples in self.decoded.items():
+            with self.subTest(name):
+                self.assertGreater(math.hypot(*samples) / math.sqrt(len(samples)), 0.003 * FULL_SCALE)
+                self.assertLess(peak(samples), 0.8 * FULL_SCALE)
+
+    def test_lines_end_before_the_game_cuts_them_off(self):
+        for line in self.lines:
+            with self.subTest(line.name):
+                self.assertLessEqual(len(self.decoded[line.name]) / RATE, line.limit)
+
+    def test_single_sounds_start_and_end_at_rest(self):
+        for sound in self.one_shots:
+            with self.subTest(sound.name):
+                samples = self.decoded[sound.name]
+                self.assertLess(peak([samples[0], samples[-1]]), 0.01 * FULL_SCALE)
+
+    def test_loops_have_no_gap_and_no_click(self):
+        for loop in self.loops:
+            with self.subTest(loop.name):
+                samples = self.decoded[loop.name]
+                self.assertEqual(len(samples), frames(loop.seconds))
+                around = max(sharpest_bend(samples[-400:-40]), sharpest_bend(samples[40:400]))
+                self.assertLessEqual(sharpest_bend(samples[-40:] + samples[:40]), 1.5 * around + 8)
+
+
+if __name__ == "__main__":
+    unittest.main()
