@@ -10,8 +10,12 @@ from .samples import RATE, levelled, raw_format, sox, trimmed
 LEVEL = -19
 CEILING = -4
 CALM_PACE = 0.9
+SINGLE_WORD_PACE = 0.72  # or a word of praise sounds curt
 FASTEST_PACE = 1.35
 SPARE_SECONDS = 0.05  # for the sound device's delay
+
+# Evens out the syllables, so that the ends of words carry on a small speaker.
+COMPANDER = "compand 0.004,0.08 6:-60,-60,-24,-18,0,-8 -2 -90 0.004"
 
 
 @dataclass(frozen=True)
@@ -23,7 +27,7 @@ class Line:
 
     def render(self, path):
         allowed = self.limit - SPARE_SECONDS
-        pace = CALM_PACE
+        pace = CALM_PACE if " " in self.sentence else SINGLE_WORD_PACE
         while pace <= FASTEST_PACE:
             speech = self._spoken(pace, path.parent)
             seconds = len(speech) / RATE
@@ -37,10 +41,9 @@ class Line:
         script, wave = scratch / "line.scm", scratch / "line.wav"
         script.write_text(f'{self.setup}\n(say_to_file "{self.sentence}" {pace:.3f} "{wave}")\n', encoding="utf-8")
         command("festival", "--batch", script)
-        # The compander evens out the syllables, so that the ends of words carry on a small speaker.
-        polish = "gain -6 highpass 90 rate -v 44100 gain -n -3 compand 0.004,0.08 6:-60,-60,-24,-18,0,-8 -2 -90 0.004"
+        polish = f"gain -6 highpass 90 rate -v {RATE} gain -n -3 {COMPANDER}"
         speech = array("f", command("sox", "-R", wave, *raw_format(), "-", *polish.split()))
-        return sox(trimmed(speech, below=36), "fade h 0.006 -0 0.025")
+        return sox(trimmed(speech, below=40), "fade h 0.006 -0 0.025")
 
 
 def read(folder):
