@@ -1,0 +1,75 @@
+#include "level/AlbumStore.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kIsSetUp = "IsAlbumSet";
+constexpr const char* kLastEvicted = "Delete1";
+constexpr int kAlbumCount = 7;
+
+bool holds(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+void AlbumStore::setUpOnce() {
+    if (settings().getBool(kIsSetUp)) return;
+    for (int level = 0; level < kAlbumCount; ++level) {
+        const AlbumStore album(level);
+        album.list(album.photos());
+    }
+    settings().setBool(kIsSetUp, true);
+    settings().flush();
+}
+
+std::vector<int> AlbumStore::photos() const {
+    std::vector<int> ids;
+    for (int slot = 0; slot < kCapacity; ++slot) {
+        const int id = settings().getInt(slotKey(slot), kEmptySlot);
+        if (id >= 0 && id < kCapacity && !holds(ids, id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+int AlbumStore::nextId() const {
+    // By the list rather than the in-use flags: should the two ever disagree, no listed photo is overwritten.
+    const auto ids = photos();
+    for (int id = 0; id < kCapacity; ++id) {
+        if (!holds(ids, id)) return id;
+    }
+    return ids.front();
+}
+
+bool AlbumStore::add(const Image& photo) const {
+    const int id = nextId();
+    if (!photo.savePng(writablePath(fileName(id)))) return false;
+    textures().clear();
+
+    auto ids = photos();
+    if (std::erase(ids, id) > 0) {
+        logDebug("i= %d", 0);
+        logDebug("Del_Value = %d", id);
+        settings().setString(kLastEvicted, fileName(id));
+    }
+    ids.push_back(id);
+    settings().setBool(fileName(id), true);
+    list(ids);
+    return true;
+}
+
+void AlbumStore::remove(int id) const {
+    auto ids = photos();
+    std::erase(ids, id);
+    settings().setBool(fileName(id), false);
+    list(ids);
+}
+
+void AlbumStore::list(const std::vector<int>& ids) const {
+    for (int slot = 0; slot < kCapacity; ++slot) {
+        settings().setInt(slotKey(slot), slot < std::ssize(ids) ? ids[static_cast<std::size_t>(slot)] : kEmptySlot);
+    }
+    settings().flush();
+}
+
+}  // namespace game

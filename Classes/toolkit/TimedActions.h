@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform_ext/Prelude.h"
+
+// The game's own steps, for use in sequences beside the engine's.
+namespace game {
+
+/// Starts a sound effect, and cuts it when its time is up. Taken off its node before that, it lets the sound play on.
+class SoundAction : public TimedAction {
+public:
+    static Ref<SoundAction> create(std::string file, float duration, bool loop = false);
+
+    SoundAction(std::string file, float duration, bool loop);
+
+    [[nodiscard]] const std::string& getFileName() const { return file_; }
+    [[nodiscard]] EffectId getID() const { return id_; }
+    /// Whether it loops.
+    [[nodiscard]] bool getIDD() const { return loop_; }
+    [[nodiscard]] Ref<SoundAction> clone() const { return create(file_, duration(), loop_); }
+    [[nodiscard]] Ref<SoundAction> reverse() const { return clone(); }
+
+    void onStart(Node& /*target*/) override { id_ = audio().playEffect(file_, loop_); }
+    void onStop(Node& /*target*/) override { audio().stopEffect(id_); }
+
+private:
+    std::string file_;
+    bool loop_;
+    EffectId id_ = kNoEffect;
+};
+
+/// Has a sprite show another picture when its time is up. The change runs as an action of the sprite's own.
+class ImageChange : public TimedAction {
+public:
+    static Ref<ImageChange> create(std::string file, float duration = 0);
+
+    ImageChange(std::string file, float duration) : TimedAction(duration), file_(std::move(file)) {}
+
+    [[nodiscard]] const std::string& getFileName() const { return file_; }
+    [[nodiscard]] Ref<ImageChange> clone() const { return create(file_, duration()); }
+
+    void onStart(Node& target) override;
+
+private:
+    std::string file_;
+};
+
+/// A step of no length that hands a number to one of its node's setters.
+template <auto Setter>
+class ValueChange : public TimedAction {
+public:
+    static Ref<ValueChange> create(int value) { return make<ValueChange>(value); }
+
+    explicit ValueChange(int value) : value_(value) {}
+
+    /// The number that it sets.
+    [[nodiscard]] int getFileName() const { return value_; }
+
+    void onStart(Node& target) override { (target.*Setter)(value_); }
+
+private:
+    int value_;
+};
+
+using TagChange = ValueChange<&Node::setTag>;
+using ZorderLocal = ValueChange<&Node::setZ>;
+using ZorderGlobal = ValueChange<&Node::setGlobalZ>;
+
+/// The track that the game plays its characters' animations on.
+constexpr int kAnimationTrack = 1;
+
+/// Clears a skeleton's tracks and plays an animation.
+struct SetAnimation {
+    static StepRef create(Skeleton* skeleton, std::string name, bool loop);
+};
+
+/// Queues an animation behind what a skeleton plays.
+struct AddAnimation {
+    static StepRef create(Skeleton* skeleton, std::string name, bool loop);
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "engine/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEveryChannel = -1;
+constexpr int kEndless = -1;
+constexpr std::size_t kMostClipBytes = 4 << 20;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+void reportUnplayable(const std::string& file) {
+    reportBadFile(assetPath(file), format("cannot be played (%s)", Mix_GetError()));
+}
+
+}  // namespace
+
+struct MixerAudio::Music {
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+};
+
+MixerAudio::MixerAudio() : music_(std::make_unique<Music>()) {
+    isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+              Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (isOpen_) {
+        Mix_AllocateChannels(kChannels);
+    } else {
+        logError("no audio device, playing on without sound: %s", SDL_GetError());
+    }
+}
+
+MixerAudio::~MixerAudio() {
+    music_.reset();
+    channels_ = {};
+    clips_.clear();
+    if (isOpen_) Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudio::startEffect(EffectId id, const std::string& file, bool loop) {
+    if (!isOpen_) return false;
+    auto clip = decoded(file);
+    if (!clip) return false;
+    const int channel = Mix_PlayChannel(kEveryChannel, clip.get(), loop ? kEndless : 0);
+    if (channel < 0) return false;
+    channels_.at(static_cast<std::size_t>(channel)) = {id, std::move(clip)};
+    return true;
+}
+
+void MixerAudio::stopEffect(EffectId id) {
+    if (id == kNoEffect) return;
+    const auto* channel = std::ranges::find(channels_, id, &Channel::id);
+    if (channel != channels_.end()) Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
+}
+
+void MixerAudio::stopAllEffects() {
+    if (isOpen_) Mix_HaltChannel(kEveryChannel);
+    channels_ = {};
+}
+
+void MixerAudio::pauseAllEffects() {
+    if (isOpen_) Mix_Pause(kEveryChannel);
+}
+
+void MixerAudio::resumeAllEffects() {
+    if (isOpen_) Mix_Resume(kEveryChannel);
+}
+
+void MixerAudio::setEffectsVolume(float volume) {
+    if (isOpen_) Mix_Volume(kEveryChannel, mixerVolume(volume));
+}
+
+void MixerAudio::playMusic(const std::string& file, bool loop) {
+    if (!isOpen_ || file.empty()) return;
+    music_->stream.reset(Mix_LoadMUS(assetPath(file).c_str()));
+    if (!music_->stream || Mix_PlayMusic(music_->stream.get(), loop ? kEndless : 0) != 0) reportUnplayable(file);
+}
+
+void MixerAudio::setMusicVolume(float volume) {
+    if (isOpen_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+std::shared_ptr<Mix_Chunk> MixerAudio::decoded(const std::string& file) {
+    if (const auto known = clips_.find(file); known != clips_.end()) return known->second;
+    if (clipBytes_ > kMostClipBytes) forgetIdleClips();
+
+    // A file that failed stays in the table, empty, so that it is reported once.
+    auto& clip = clips_[file];
+    if (Mix_Chunk* samples = Mix_LoadWAV(assetPath(file).c_str())) {
+        clip.reset(samples, Mix_FreeChunk);
+        clipBytes_ += samples->alen;
+    } else {
+        reportUnplayable(file);
+    }
+    return clip;
+}
+
+/// A clip that still sounds lives on in its channel.
+void MixerAudio::forgetIdleClips() {
+    std::erase_if(clips_, [](const auto& entry) { return entry.second != nullptr; });
+    clipBytes_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/graphics/TextureCache.h"
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+Ref<Texture> TextureCache::load(const std::string& file) {
+    if (auto texture = textures_[file].lock()) return texture;
+    if (failed_.contains(file)) return nullptr;
+    const auto image = Image::loadPng(assetPath(file));
+    if (!image) {
+        failed_.insert(file);
+        return nullptr;
+    }
+    auto texture = make<Texture>(*image);
+    textures_[file] = texture;
+    return texture;
+}
+
+void TextureCache::clear() {
+    textures_.clear();
+    failed_.clear();
+}
+
+}  // namespace engine

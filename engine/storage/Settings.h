@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// The key-value store that outlives a run. A key that is absent, or holds another type, reads as the fallback.
+class Settings {
+public:
+    /// A damaged file is reported and kept beside the new one.
+    explicit Settings(std::filesystem::path file);
+
+    [[nodiscard]] bool getBool(const std::string& key, bool fallback = false) const { return get(key, fallback); }
+    [[nodiscard]] int getInt(const std::string& key, int fallback = 0) const { return get(key, fallback); }
+    [[nodiscard]] float getFloat(const std::string& key, float fallback = 0) const { return get(key, fallback); }
+    [[nodiscard]] std::string getString(const std::string& key) const { return get(key, std::string{}); }
+
+    void setBool(const std::string& key, bool value) { set(key, value); }
+    void setInt(const std::string& key, int value) { set(key, value); }
+    void setFloat(const std::string& key, float value) { set(key, value); }
+    void setString(const std::string& key, const std::string& value) { set(key, value); }
+
+    /// Asks for the values to be stored. All that is flushed within one frame reaches the disk together.
+    void flush() { flushed_ = true; }
+    /// Writes what was flushed. The engine does so at the end of a frame, a host before going to the background.
+    void commit();
+
+private:
+    using Value = std::variant<bool, int, float, std::string>;
+
+    template <class T>
+    [[nodiscard]] T get(const std::string& key, const T& fallback) const {
+        const auto entry = values_.find(key);
+        const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value != nullptr ? *value : fallback;
+    }
+
+    void set(const std::string& key, Value value) { values_[key] = std::move(value); }
+    void load();
+    void setDamagedFileAside() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+    std::map<std::string, Value> stored_;
+    bool flushed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "support/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
+#include "shell/Design.h"
+
+namespace game::test {
+namespace {
+
+/// One for the whole process, since GL is slow to start.
+void openWindowOnce() {
+    static const Window* const kWindow = new Window({.size = {1280, 768}, .headless = true});
+    (void)kWindow;
+}
+
+}  // namespace
+
+HeadlessEngine::HeadlessEngine(std::uint32_t seed) {
+    openWindowOnce();
+    seedRandom(seed);
+    setLogSink([this](LogLevel level, const std::string& line) {
+        (level == LogLevel::Error ? errors_ : debugLog).push_back(line);
+    });
+    restartEngine();
+    director().setDesignSize(kDesignSize);
+}
+
+HeadlessEngine::~HeadlessEngine() {
+    engine_.reset();
+    setLogSink(nullptr);
+    for (const auto& error : errors_) ADD_FAILURE() << "logged: " << error;
+}
+
+void HeadlessEngine::restartEngine() {
+    engine_.reset();
+    sounds.stopAllEffects();
+    engine_.emplace(host, sounds);
+}
+
+void HeadlessEngine::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        now_ += kStepSeconds;
+        engine_->step();
+        if (afterStep) afterStep();
+    }
+}
+
+void HeadlessEngine::wait(float seconds) {
+    step(static_cast<int>(std::lround(seconds / kStepSeconds)));
+}
+
+bool HeadlessEngine::waitUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double deadline = now_ + seconds; !condition(); step()) {
+        if (now_ >= deadline) return false;
+    }
+    return true;
+}
+
+void HeadlessEngine::press(Vec2 point) {
+    finger_ = point;
+    input().fingerDown(windowFraction(point));
+    step();
+}
+
+void HeadlessEngine::moveFinger(Vec2 point) {
+    finger_ = point;
+    input().fingerMoved(windowFraction(point));
+    step();
+}
+
+void HeadlessEngine::slideTo(Vec2 point, float stride) {
+    const Vec2 from = finger_;
+    const int moves = static_cast<int>(std::ceil(distance(from, point) / stride));
+    for (int i = 1; i <= moves; ++i) moveFinger(lerp(from, point, static_cast<float>(i) / static_cast<float>(moves)));
+}
+
+void HeadlessEngine::release() {
+    input().fingerUp();
+    step();
+}
+
+void HeadlessEngine::tap(Vec2 point) {
+    press(point);
+    release();
+}
+
+void HeadlessEngine::drag(Vec2 from, Vec2 to) {
+    press(from);
+    slideTo(to);
+    release();
+}
+
+void HeadlessEngine::pressBack() {
+    input().keyReleased(Key::Back);
+    step();
+}
+
+Image HeadlessEngine::screenshot() {
+    draw();
+    return renderer().readPixels();
+}
+
+void HeadlessEngine::saveScreenshot(const std::filesystem::path& file) {
+    EXPECT_TRUE(screenshot().savePng(std::filesystem::absolute(file)));
+}
+
+Color HeadlessEngine::pixelAt(Vec2 point) {
+    const Image image = screenshot();
+    const Vec2 pixel = windowFraction(point) * Vec2{host.frame.width, host.frame.height};
+    return image.at(std::clamp(static_cast<int>(pixel.x), 0, image.width - 1),
+                    std::clamp(static_cast<int>(pixel.y), 0, image.height - 1));
+}
+
+Vec2 HeadlessEngine::windowFraction(Vec2 point) {
+    return {point.x / kDesignSize.width, 1 - point.y / kDesignSize.height};
+}
+
+}  // namespace game::test
