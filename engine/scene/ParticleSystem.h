@@ -27,6 +27,8 @@ public:
     /// Drops all particles and emits from the beginning.
     void restart();
 
+    /// False when its recipe or its picture did not load.
+    [[nodiscard]] bool hasPicture() const { return texture_ != nullptr; }
     [[nodiscard]] bool isEmitting() const { return isEmitting_; }
     [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
     [[nodiscard]] const std::string& file() const { return file_; }
