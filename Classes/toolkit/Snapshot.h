@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform_ext/Prelude.h"
+
+namespace game {
+
+/// The node and its children as they look now, at the window's size and free of the banner's squeeze.
+Image snapshotOf(Node& node);
+
+/// Writes the picture that the Java side shares or puts into the gallery. When that fails, the player is told, and
+/// the caller must not hand on the file: it may hold an older picture.
+[[nodiscard]] bool saveShareImage(const Image& image);
+
+}  // namespace game
