@@ -15,6 +15,9 @@ struct JavaMethod {
 
 using JavaArguments = std::vector<std::variant<bool, int, std::string>>;
 
+/// "name" or "name(argument,argument)".
+std::string describeCall(const JavaMethod& method, const JavaArguments& arguments);
+
 /// Whoever answers the calls meant for the app's Java classes. A host has one while the game runs.
 class JavaSide {
 public:

@@ -29,6 +29,13 @@ Size fittedToDisplay(Size size) {
     return {size.width * scale, size.height * scale};
 }
 
+Size measured(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+    int width = 0;
+    int height = 0;
+    measure(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 /// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool fellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -44,6 +51,9 @@ Window::Window(const WindowSetup& setup) {
         SDL_SetError("neither X11 nor Wayland answers");
         fail("no display");
     }
+
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_StopTextInput();  // or a touch screen may bring up its keyboard
 
     requestSurface(setup.bits);
     const Size size = setup.headless ? setup.size : fittedToDisplay(setup.size);
@@ -61,15 +71,20 @@ Window::~Window() {
     close();
 }
 
+Size Window::size() const {
+    return measured(window_, SDL_GetWindowSize);
+}
+
 Size Window::pixelSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return measured(window_, SDL_GL_GetDrawableSize);
 }
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::showMessage(const std::string& title, const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
 }
 
 void Window::fail(const std::string& what) {

@@ -27,10 +27,13 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// As the mouse measures it. A dense display has more pixels than that.
+    [[nodiscard]] Size size() const;
     [[nodiscard]] Size pixelSize() const;
-    [[nodiscard]] SDL_Window* handle() const { return window_; }
     /// Shows what was drawn.
     void present();
+    /// Returns when the player has dismissed the box.
+    void showMessage(const std::string& title, const std::string& text) const;
 
 private:
     [[noreturn]] void fail(const std::string& what);

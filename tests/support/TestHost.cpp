@@ -1,7 +1,6 @@
 #include "support/TestHost.h"
 
 #include <cstdlib>
-#include <sstream>
 
 namespace game::test {
 
@@ -19,14 +18,7 @@ ScratchFolder::~ScratchFolder() {
 TestPlatform::TestPlatform() : assets(ASSET_FOLDER) {}
 
 bool RecordedJava::call(const JavaMethod& method, const JavaArguments& arguments) {
-    std::ostringstream line;
-    line << method.name;
-    char separator = '(';
-    for (const auto& argument : arguments) {
-        std::visit([&](const auto& value) { line << std::exchange(separator, ',') << value; }, argument);
-    }
-    if (!arguments.empty()) line << ')';
-    calls.push_back(line.str());
+    calls.push_back(describeCall(method, arguments));
     return true;
 }
 

@@ -1,0 +1,88 @@
+#include "desktop/DesktopGame.h"
+
+#include <thread>
+
+#include "game/GameRoutes.h"
+
+namespace desktop {
+namespace {
+
+constexpr engine::Size kWindowSize{1280, 768};
+
+engine::FrameClock::Time now() {
+    return std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(const Options& options, const std::filesystem::path& assets)
+    : application_(std::make_unique<game::GameApplication>(game::gameRoutes())),
+      window_({.title = "Tolvenhurst",
+               .size = kWindowSize,
+               .bits = application_->surfaceBits(),
+               .fullscreen = options.fullscreen}),
+      platform_(window_, assets),
+      java_(userPicturesFolder(), "xdg-open"),
+      engine_(platform_, audio_),
+      clock_(now()) {}
+
+DesktopGame::~DesktopGame() {
+    application_.reset();
+}
+
+void DesktopGame::run() {
+    application_->launch();
+    clock_.restart(now());
+    while (!isClosed_ && !engine::director().hasEnded()) {
+        SDL_Event event;
+        if ((isMinimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0) {
+            handle(event);
+        } else {
+            playFrame();
+            // Not every driver waits for the display, and some displays are faster than the game.
+            std::this_thread::sleep_until(clock_.nextStep());
+        }
+    }
+}
+
+void DesktopGame::playFrame() {
+    for (const auto start = now(); clock_.takeStep(start);) {
+        engine_.step();
+        const bool hasBuiltScene = engine::director().nextScene() != nullptr;
+        if (hasBuiltScene) clock_.restart(now());
+    }
+    engine_.draw();
+    window_.present();
+    java_.watchViewer();
+}
+
+void DesktopGame::handle(const SDL_Event& event) {
+    controls_.handle(event, window_.size());
+    if (event.type == SDL_QUIT) isClosed_ = true;
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setMinimised(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:  // all that Wayland tells of a window that is back
+            setMinimised(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopGame::setMinimised(bool minimised) {
+    if (std::exchange(isMinimised_, minimised) == minimised) return;
+    engine::logDebug(minimised ? "Going to the background" : "Back in the foreground");
+    if (minimised) {
+        application_->enterBackground();
+    } else {
+        application_->enterForeground();
+        clock_.restart(now());
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#include "desktop/DesktopJavaSide.h"
+
+#include <string_view>
+
+#include "desktop/Gallery.h"
+#include "engine/Api.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* kNotShown = "The picture could not be opened.";
+
+void tellPlayer(const std::string& text) {
+    engine::platform().showMessage("Tolvenhurst", text);
+}
+
+std::filesystem::path pictureIn(const game::JavaArguments& arguments) {
+    return engine::writablePath(std::get<std::string>(arguments.at(0)));
+}
+
+}  // namespace
+
+bool DesktopJavaSide::call(const game::JavaMethod& method, const game::JavaArguments& arguments) {
+    engine::logDebug("Java: %s", game::describeCall(method, arguments).c_str());
+    const std::string_view name = method.name;
+    if (name == "SaveImageToGallery" && !addToGallery(pictureIn(arguments), picturesFolder_)) {
+        tellPlayer("The picture could not be saved in " + picturesFolder_.string() + ".");
+    }
+    if (name == "SaveImageAndroidJNI" && !viewer_.open(pictureIn(arguments))) tellPlayer(kNotShown);
+    return true;
+}
+
+void DesktopJavaSide::callOnResult(const game::JavaMethod& getter, const char* name) {
+    engine::logDebug("Java: %s.%s", getter.name, name);
+}
+
+void DesktopJavaSide::watchViewer() {
+    if (viewer_.takeFailure()) tellPlayer(kNotShown);
+}
+
+}  // namespace desktop

@@ -1,0 +1,31 @@
+#include "desktop/Machine.h"
+
+#include <glib.h>
+
+#include <stdexcept>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+fs::path findAssetFolder() {
+    fs::path folder = fs::read_symlink("/proc/self/exe").replace_filename("assets");
+    if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + ": the assets folder is missing");
+    return folder;
+}
+
+fs::path userDataFolder() {
+    return fs::absolute(g_get_user_data_dir());
+}
+
+fs::path userPicturesFolder() {
+    const char* chosen = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    return chosen != nullptr ? fs::path(chosen) : fs::path(g_get_home_dir()) / "Pictures";
+}
+
+std::string userLanguage() {
+    const std::string locale = *g_get_language_names();
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+}  // namespace desktop

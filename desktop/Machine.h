@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// What the desktop says of the program's place and of its user.
+namespace desktop {
+
+/// The packaged files beside the program. Throws std::runtime_error when they are not there.
+std::filesystem::path findAssetFolder();
+std::filesystem::path userDataFolder();
+std::filesystem::path userPicturesFolder();
+
+/// The language part of the locale, such as "de" for "de_AT.UTF-8".
+std::string userLanguage();
+
+}  // namespace desktop
