@@ -6,8 +6,22 @@
 #include "engine/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
+namespace {
+
+/// The space's turn and size about a point of it, with the window's stretch taken out so that round stays round.
+Transform unstretchedAt(const Transform& space, Vec2 point) {
+    const Size design = windowSize();
+    const Size pixels = platform().frameSize();
+    const float drawnWidth = space.xAxis.length() * pixels.width / design.width;
+    const float drawnHeight = space.yAxis.length() * pixels.height / design.height;
+    const float narrowing = drawnWidth > 0 ? drawnHeight / drawnWidth : 1;
+    return Transform::placing(space.apply(point), 0, {narrowing, 1}) * Transform{space.xAxis, space.yAxis, {}};
+}
+
+}  // namespace
 
 ParticleSystem::ParticleSystem(const std::string& file) : file_(file), recipe_(ParticleRecipe::load(file)) {
     if (recipe_.maxParticles > 0) texture_ = textures().load(recipe_.texture);
@@ -69,10 +83,11 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& transform) const 
         const float width = particle.width * std::lerp(1.0f, recipe_.endSizeFactor, particle.age / particle.lifespan);
         const float heading =
             recipe_.alignToFlight ? std::atan2(particle.velocity.y, particle.velocity.x) / radians(1) : 0;
-        const auto pose = Transform::placing(particle.position, heading + particle.rotation);
+        const auto pose = unstretchedAt(spaceOf(particle, transform), particle.position) *
+                          Transform::placing({}, heading + particle.rotation);
         renderer.draw(texture_, {.source = texture_->whole(),
                                  .area = Rect::around({}, {width, width * proportion}),
-                                 .transform = spaceOf(particle, transform) * pose,
+                                 .transform = pose,
                                  .tint = colorOf(particle)});
     }
 }
