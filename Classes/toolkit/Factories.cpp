@@ -59,12 +59,11 @@ MenuItem* createButton(Node* parent, const std::string& picture, const std::stri
 
 Label* createLabel(Node* parent, const std::string& text, const std::string& fontFile, float x, float y, float size,
                    Color color, int tag) {
-    Font font = fontFromFile(fontFile, size);
-    if (!font.file.empty() && !fileExists(assetPath(font.file))) {
-        reportBadFile(assetPath(font.file), "is missing");
+    if (!fileExists(assetPath(fontFile))) {
+        reportBadFile(assetPath(fontFile), "is missing");
         return nullptr;
     }
-    return addLabel(*parent, text, std::move(font), {x, y}, color, tag);
+    return addLabel(*parent, text, fontFromFile(fontFile, size), {x, y}, color, tag);
 }
 
 Label* createLabelSystem(Node* parent, const std::string& text, const std::string& fontName, float x, float y,

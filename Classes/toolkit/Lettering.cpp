@@ -20,7 +20,7 @@ Font systemFont(const std::string& name, float size) {
 }
 
 Font fontFromFile(const std::string& file, float size) {
-    return file == kPlainFontFile ? lettering(size) : Font{.families = kFamilies, .file = file, .size = size};
+    return {.families = kFamilies, .file = file, .size = size};
 }
 
 }  // namespace game

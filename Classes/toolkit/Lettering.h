@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The two fonts that screens ask for. Both stand for the game's own lettering, so that labels match the pictures.
+/// The two fonts that screens ask for. Both give the game's own lettering, so that labels match the pictures.
 constexpr const char* kRoundedFontName = "Arial Rounded MT Bold";
 constexpr const char* kPlainFontFile = "arial.ttf";
 
