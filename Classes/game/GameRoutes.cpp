@@ -1,6 +1,9 @@
 #include "game/GameRoutes.h"
 
+#include "menus/AlbumView.h"
+#include "menus/LevelScreen.h"
 #include "menus/SplashActivity.h"
+#include "menus/StickerView.h"
 
 namespace game {
 
@@ -8,9 +11,9 @@ Routes gameRoutes() {
     return {
         .splash = SplashActivity::scene,
 
-        .levelScreen = SplashActivity::scene,
+        .levelScreen = LevelScreen::createScene,
 
-        .stickerWall = SplashActivity::scene,
+        .stickerWall = StickerView::createScene,
 
         .bathroom = SplashActivity::scene,
 
@@ -20,7 +23,7 @@ Routes gameRoutes() {
 
         .decoration = SplashActivity::scene,
 
-        .album = [] { return make<Layer>(); },
+        .album = []() -> Ref<Layer> { return AlbumView::create(); },
     };
 }
 

@@ -11,6 +11,9 @@ public:
     static Ref<Scene> scene() { return Scene::holding(create()); }
 
     SplashActivity();
+
+private:
+    void Navigate();
 };
 
 }  // namespace game

@@ -21,4 +21,9 @@ void Label::setText(const std::string& text) {
     setSize({size().width / kPixelsPerUnit, size().height / kPixelsPerUnit});
 }
 
+void Label::setFontSize(float size) {
+    font_.size = size;
+    setText(text_);
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(const std::string& text);
     [[nodiscard]] const Font& font() const { return font_; }
+    void setFontSize(float size);
 
 private:
     std::string text_;
