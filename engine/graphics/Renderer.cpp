@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -31,7 +32,8 @@ uniform sampler2D picture;
 varying vec2 v_source;
 varying vec4 v_tint;
 void main() {
-    gl_FragColor = texture2D(picture, v_source) * v_tint;
+    // The bias keeps pictures that are drawn from mipmaps crisp.
+    gl_FragColor = texture2D(picture, v_source, -0.5) * v_tint;
 })";
 
 enum Attribute : GLuint { kPosition, kSource, kTint };
@@ -78,6 +80,12 @@ GLuint linkProgram() {
     return program;
 }
 
+/// Plain ES 2.0 has them only for sizes that are powers of two.
+bool hasMipmapsOfAnySize() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions != nullptr && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
+}
+
 /// Shrinks a quad to the given part of its source.
 void trim(Quad& quad, const Rect& part) {
     const Rect kept = quad.source.intersection(part);
@@ -90,7 +98,8 @@ void trim(Quad& quad, const Rect& part) {
 
 }  // namespace
 
-Renderer::Renderer() : program_(linkProgram()), white_(make<Texture>(Image(1, 1, kWhite))) {
+Renderer::Renderer()
+    : program_(linkProgram()), canMipmap_(hasMipmapsOfAnySize()), white_(make<Texture>(Image(1, 1, kWhite))) {
     glUseProgram(program_);
     glDisable(GL_DITHER);
     for (const GLuint attribute : {kPosition, kSource, kTint}) glEnableVertexAttribArray(attribute);
@@ -129,24 +138,29 @@ void Renderer::clear(Color color) {
     if (target_) {
         target_->inkedPart_ = fill == kTransparent ? Rect{} : target_->whole();
         target_->isOpaque_ = fill.alpha == 255;
+        target_->hasMipmaps_ = false;
     }
 }
 
 void Renderer::draw(const Ref<Texture>& texture, Quad quad) {
     if (quad.source.isEmpty()) return;
-    if (quad.blend == Blend{}) {
+    const bool usesMipmaps = texture != white_ && needsMipmaps(quad);
+    const bool liesOnTop = quad.blend == Blend{};
+    if (liesOnTop) {
         if (quad.tint.alpha == 0) return;
-        trim(quad, texture->inkedPart());
+        // Mipmaps spread the ink beyond its part.
+        if (!usesMipmaps) trim(quad, texture->inkedPart());
         if (texture->isOpaque() && quad.tint.alpha == 255) quad.blend = kReplace;
     }
     const Rect box = quad.transform.bounds(quad.area);
     if (quad.source.isEmpty() || !box.intersects(view())) return;
 
-    if (texture != batchTexture_ || quad.blend != batchBlend_) flush();
+    if (texture != batchTexture_ || quad.blend != batchBlend_ || usesMipmaps != batchUsesMipmaps_) flush();
     batchTexture_ = texture;
     batchBlend_ = quad.blend;
+    batchUsesMipmaps_ = usesMipmaps;
     queue(quad, texture->size());
-    if (target_) noteDrawnIntoTarget(box, quad.blend, quad.blend == kReplace);
+    if (target_) noteDrawnIntoTarget(box, quad.blend, liesOnTop);
 }
 
 void Renderer::fill(const Rect& area, const Transform& transform, Color color) {
@@ -167,7 +181,7 @@ void Renderer::flush() {
         glEnable(GL_BLEND);
         glBlendFunc(glFactor(batchBlend_.source), glFactor(batchBlend_.destination));
     }
-    glBindTexture(GL_TEXTURE_2D, batchTexture_->name_);
+    batchTexture_->bind(batchUsesMipmaps_);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_.front().position);
     glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_.front().source);
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_.front().tint);
@@ -193,6 +207,14 @@ Image Renderer::readPixels() {
     return image;
 }
 
+/// Below half its size, plain filtering skips pixels of a picture, and its outlines break up.
+bool Renderer::needsMipmaps(const Quad& quad) const {
+    const Vec2 across = quad.transform.xAxis * (quad.area.width / quad.source.width);
+    const Vec2 up = quad.transform.yAxis * (quad.area.height / quad.source.height);
+    const float stretch = pixels_.width * pixels_.height / (space_.width * space_.height);
+    return canMipmap_ && std::abs(across.x * up.y - across.y * up.x) * stretch < 0.25f;
+}
+
 void Renderer::queue(const Quad& quad, Size textureSize) {
     // A texture is drawn into upside down, so that its rows run from the top as a picture's do.
     const float up = target_ ? -1 : 1;
@@ -207,8 +229,9 @@ void Renderer::queue(const Quad& quad, Size textureSize) {
     batch_.insert(batch_.end(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
 }
 
-void Renderer::noteDrawnIntoTarget(const Rect& box, Blend blend, bool isSolid) {
-    if (blend != Blend{} && !isSolid) target_->isOpaque_ = false;
+void Renderer::noteDrawnIntoTarget(const Rect& box, Blend blend, bool liesOnTop) {
+    target_->hasMipmaps_ = false;
+    if (!liesOnTop) target_->isOpaque_ = false;
     if (blend.source == BlendFactor::Zero) return;
     target_->inkedPart_ =
         target_->inkedPart_.united({box.x - 2, space_.height - box.top() - 2, box.width + 4, box.height + 4});

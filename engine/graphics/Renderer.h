@@ -53,10 +53,12 @@ private:
         Color tint;
     };
 
+    [[nodiscard]] bool needsMipmaps(const Quad& quad) const;
     void queue(const Quad& quad, Size textureSize);
-    void noteDrawnIntoTarget(const Rect& box, Blend blend, bool isSolid);
+    void noteDrawnIntoTarget(const Rect& box, Blend blend, bool liesOnTop);
 
     unsigned program_ = 0;
+    bool canMipmap_ = false;
     Ref<Texture> white_;
     Ref<Texture> target_;  // null for the window
     Size pixels_;
@@ -65,6 +67,7 @@ private:
     std::vector<Vertex> batch_;
     Ref<Texture> batchTexture_;
     Blend batchBlend_;
+    bool batchUsesMipmaps_ = false;
     long drawCalls_ = 0;
 };
 

@@ -25,10 +25,13 @@ private:
     friend class Renderer;
 
     void upload(const Color* pixels);
+    /// Makes it the one that GL draws from. Its mipmaps are made when they are first needed.
+    void bind(bool withMipmaps);
 
     Size size_;
     Rect inkedPart_;
     bool isOpaque_ = false;
+    bool hasMipmaps_ = false;
     unsigned name_ = 0;
     unsigned framebuffer_ = 0;  // made when first drawn into
 };

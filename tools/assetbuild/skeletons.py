@@ -13,7 +13,7 @@ from .rig import Rig
 from .sheet import Sheet
 
 PAGE_WIDTH = 1024
-PADDING = 2
+PADDING = 8  # wide enough that a part drawn small, from mipmaps, takes no colour from its neighbours
 
 
 @dataclass
