@@ -65,6 +65,7 @@ public:
 
     void start(ActionRun& run) override {
         done_ = 0;
+        isBetweenRounds_ = false;
         if (times_ > 0) round_->start(run);
     }
 

@@ -57,21 +57,26 @@ public:
 
     void onUpdate(Node& target, float fraction) override {
         const float time = applyEase(ease_, fraction) * duration();
-        while (current_ + 1 < steps_.size() && time >= currentBegins_ + step().duration()) {
+        while (current_ + 1 < steps_.size() && (fraction == 1 || isPastStep(time))) {
             step().onUpdate(target, 1);
             step().onStop(target);
             currentBegins_ += step().duration();
             ++current_;
             step().onStart(target);
         }
-        const bool isAtEnd = fraction == 1 || step().duration() == 0;
-        step().onUpdate(target, isAtEnd ? 1 : (time - currentBegins_) / step().duration());
+        step().onUpdate(target, fraction == 1 ? 1 : (time - currentBegins_) / step().duration());
     }
 
     void onStop(Node& target) override { step().onStop(target); }
 
 private:
     TimedAction& step() { return *steps_[current_]; }
+
+    /// A curve that overshoots does so within the first and the last step that take time, never in an instant one.
+    bool isPastStep(float time) {
+        const float stepEnds = currentBegins_ + step().duration();
+        return stepEnds < duration() && (time >= stepEnds || step().duration() == 0);
+    }
 
     Ease ease_;
     std::vector<StepRef> steps_;

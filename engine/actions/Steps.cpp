@@ -1,8 +1,11 @@
 #include "engine/actions/Steps.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "engine/Engine.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::act {
@@ -59,11 +62,14 @@ public:
         const int due = std::min(static_cast<int>(std::max(fraction, 0.0f) * static_cast<float>(count)), count - 1);
         if (sprite == nullptr || due == shown_) return;
         shown_ = due;
-        sprite->setPicture(pictures_[static_cast<std::size_t>(due)]);
+        const std::string& picture = pictures_[static_cast<std::size_t>(due)];
+        loaded_.insert(textures().load(picture));
+        sprite->setPicture(picture);
     }
 
 private:
     std::vector<std::string> pictures_;
+    std::set<Ref<Texture>> loaded_;  // held, or every round would read its files again
     int shown_ = -1;
 };
 
