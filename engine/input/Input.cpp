@@ -84,8 +84,8 @@ void Input::releaseTouch() {
     }
     for (const auto& holder : std::exchange(holders_, {})) {
         const auto layer = holder.lock();
-        if (!layer || !isInRunningScene(*layer)) continue;
-        if (director().isChangingScene()) {
+        if (!layer) continue;
+        if (director().isChangingScene() || !isInRunningScene(*layer)) {
             layer->onTouchLost();
         } else {
             layer->onTouchesEnded(touch_);
