@@ -77,13 +77,16 @@ ParticleSystem::Particle ParticleSystem::newParticle(const Transform& birthplace
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Transform& transform) const {
-    if (!texture_) return;
+    if (!texture_ || particles_.empty()) return;
     const float proportion = texture_->size().height / texture_->size().width;
+    // The scene is not always drawn as it stands: a transition can scale it, and a part can be painted elsewhere.
+    const Transform emitter = toWorld();
+    const Transform sceneToTarget = transform * emitter.inverse();
     for (const Particle& particle : particles_) {
         const float width = particle.width * std::lerp(1.0f, recipe_.endSizeFactor, particle.age / particle.lifespan);
         const float heading =
             recipe_.alignToFlight ? std::atan2(particle.velocity.y, particle.velocity.x) / radians(1) : 0;
-        const auto pose = unstretchedAt(spaceOf(particle, transform), particle.position) *
+        const auto pose = unstretchedAt(sceneToTarget * spaceOf(particle, emitter), particle.position) *
                           Transform::placing({}, heading + particle.rotation);
         renderer.draw(texture_, {.source = texture_->whole(),
                                  .area = Rect::around({}, {width, width * proportion}),
