@@ -50,6 +50,7 @@ void Skeleton::addAnimation(int track, const std::string& name, bool loop) {
         setAnimation(track, name, loop);
     } else if (const auto* animation = requireAnimation(name)) {
         tracks_[track].queue.push_back({animation, loop});
+        advanceTrack(tracks_[track], 0);
     }
 }
 
@@ -123,9 +124,11 @@ void Skeleton::resetPose() {
 void Skeleton::applyAnimation(const SkeletonData::Animation& animation, float time) {
     for (const auto& motion : animation.bones) {
         const BonePose& setup = data_->bones[motion.bone].setup;
-        bones_[motion.bone].pose = {setup.position + sample(motion.translate, time, {}),
-                                    setup.rotation + sample(motion.rotate, time, 0.0f),
-                                    setup.scale * sample(motion.scale, time, {1, 1})};
+        // What it does not key stays as the lower tracks have it.
+        BonePose& pose = bones_[motion.bone].pose;
+        if (!motion.translate.empty()) pose.position = setup.position + sample(motion.translate, time);
+        if (!motion.rotate.empty()) pose.rotation = setup.rotation + sample(motion.rotate, time);
+        if (!motion.scale.empty()) pose.scale = setup.scale * sample(motion.scale, time);
     }
     for (const auto& motion : animation.slots) {
         const auto next = firstKeyAfter(motion.attachment, time);

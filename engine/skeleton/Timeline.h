@@ -34,10 +34,9 @@ auto firstKeyAfter(const Timeline<Value>& keys, float time) {
     return std::ranges::upper_bound(keys, time, {}, &Keyframe<Value>::time);
 }
 
-/// The value between two keys; before the first and after the last, that key's own.
+/// The value between two keys; before the first and after the last, that key's own. There must be a key.
 template <class Value>
-Value sample(const Timeline<Value>& keys, float time, Value unkeyed) {
-    if (keys.empty()) return unkeyed;
+Value sample(const Timeline<Value>& keys, float time) {
     const auto next = firstKeyAfter(keys, time);
     if (next == keys.begin()) return next->value;
     const auto& key = *std::prev(next);
