@@ -76,13 +76,13 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-bool writeFile(const std::filesystem::path& path, std::string_view content) {
+bool writeFile(const std::filesystem::path& path, std::string_view content, OnFailure onFailure) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     const std::string temporary = path.string() + ".tmp";
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.writeAll(content) || rename(temporary.c_str(), path.c_str()) != 0) {
-        reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
+        if (onFailure == OnFailure::Report) reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
         unlink(temporary.c_str());
         return false;
     }

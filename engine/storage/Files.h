@@ -19,7 +19,10 @@ void reportBadFile(const std::filesystem::path& path, const std::string& reason)
 /// The whole file, or nothing after the failure was reported.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-/// Writes under a temporary name, syncs and renames, so the file is whole or as it was. Reports a failure.
-[[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
+enum class OnFailure { Report, KeepQuiet };
+
+/// Writes under a temporary name, syncs and renames, so the file is whole or as it was.
+[[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content,
+                             OnFailure onFailure = OnFailure::Report);
 
 }  // namespace engine

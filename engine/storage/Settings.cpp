@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -19,7 +20,9 @@ void Settings::commit() {
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
-    if (writeFile(file_, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace))) stored_ = values_;
+    const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    isUnwritable_ = !writeFile(file_, text, isUnwritable_ ? OnFailure::KeepQuiet : OnFailure::Report);
+    if (!isUnwritable_) stored_ = values_;
 }
 
 void Settings::load() {
@@ -33,7 +36,7 @@ void Settings::load() {
             set(key, value.get<bool>());
         } else if (value.is_number_float()) {
             set(key, value.get<float>());
-        } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+        } else if (value.is_number_integer() && value.get<double>() >= INT_MIN && value.get<double>() <= INT_MAX) {
             set(key, value.get<int>());
         } else if (value.is_string()) {
             set(key, value.get<std::string>());

@@ -46,6 +46,7 @@ private:
     std::map<std::string, Value> values_;
     std::map<std::string, Value> stored_;
     bool flushed_ = false;
+    bool isUnwritable_ = false;  // every flush tries again, but only the first failure is told
 };
 
 }  // namespace engine
