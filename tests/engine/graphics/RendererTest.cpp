@@ -1,0 +1,96 @@
+#include "engine/graphics/Renderer.h"
+
+#include "support/EngineTest.h"
+
+namespace game::test {
+namespace {
+
+using Drawing = EngineTest;
+
+TEST_F(Drawing, OpacityAndTintApplyToTheSpriteButNotToItsChildren) {
+    stage->addChild(block(kBlue, {100, 100}));
+    auto* veil = stage->addChild(block(kWhite, {100, 100}));
+    veil->addChild(block(kGreen, {10, 10}, 10, 10));
+    veil->setColor(kRed);
+    veil->setOpacity(64);
+    EXPECT_THAT(pixelAt({100, 100}), LooksLike(Color{64, 0, 191}));
+    EXPECT_EQ(pixelAt({60, 60}), kGreen);
+}
+
+TEST_F(Drawing, ASpriteShowsItsPartAndFlipsWithinItsBox) {
+    addPicture("halves.png", twoHalves(100, 20));
+    auto* sprite = stage->addChild(make<Sprite>("halves.png", Rect{40, 0, 60, 20}));
+    sprite->setAnchor({});
+    EXPECT_EQ(pixelAt({5, 10}), kRed);
+    EXPECT_EQ(pixelAt({15, 10}), kGreen);
+    sprite->setFlippedX(true);
+    EXPECT_EQ(pixelAt({55, 10}), kRed);
+    EXPECT_EQ(pixelAt({65, 10}), kBlack);
+}
+
+TEST_F(Drawing, AProgressBarUncoversItsPictureFromTheLeft) {
+    auto* bar = stage->addChild(make<ProgressTimer>(make<Texture>(twoHalves(100, 20))));
+    bar->setAnchor({});
+    bar->setPercentage(60);
+    EXPECT_EQ(pixelAt({45, 10}), kRed);
+    EXPECT_EQ(pixelAt({55, 10}), kGreen);
+    EXPECT_EQ(pixelAt({65, 10}), kBlack);
+}
+
+TEST_F(Drawing, TheDesignSpaceIsStretchedOverTheWindow) {
+    host.frame = {1280, 384};
+    stage->addChild(block(kRed, {1024, 768}, 80, 80));
+    const Image shot = screenshot();
+    EXPECT_EQ(shot.at(1231, 19), kRed);
+    EXPECT_EQ(shot.at(1228, 19), kBlack);
+    EXPECT_EQ(shot.at(1231, 21), kBlack);
+}
+
+TEST_F(Drawing, WhatIsParkedOrBehindABackdropCostsNoDrawCall) {
+    stage->addChild(block(kRed, {100, 100}));
+    auto* backdrop = stage->addChild(block(kBlue, windowCentre(), 1024, 768));
+    stage->addChild(block(kGreen, {100000, 100000}));
+    const long before = renderer().drawCalls();
+    draw();
+    EXPECT_EQ(renderer().drawCalls() - before, 1);
+    backdrop->setOpacity(128);
+    EXPECT_THAT(pixelAt({100, 100}), LooksLike(Color{127, 0, 128}));
+}
+
+TEST_F(Drawing, ThinLinesDoNotBreakUpOnAPictureShownSmall) {
+    // A white line in every fourth row: an even dark grey from afar.
+    Image lines(300, 300, kBlack);
+    for (std::ptrdiff_t row = 0; row < 300; row += 4) std::fill_n(lines.pixels.begin() + row * 300, 300, kWhite);
+    auto* sprite = stage->addChild(make<Sprite>(make<Texture>(lines)));
+    sprite->setPosition({100, 668});
+    sprite->setScale(0.15f);
+    const Image shot = screenshot();
+    for (int row = 85; row < 115; ++row) EXPECT_NEAR(shot.at(100, row).red, 64, 8) << row;
+
+    sprite->setScale(1);
+    EXPECT_EQ(screenshot().at(100, 102), kWhite);
+}
+
+TEST_F(Drawing, ALabelIsAsLargeAsItsTextAndTakesItsColour) {
+    auto* label = stage->addChild(make<Label>("I", Font{.families = "sans-serif", .size = 100, .bold = true}));
+    label->setPosition({300, 300});
+    label->setColor(kRed);
+    EXPECT_NEAR(label->size().height, 125, 25);
+    EXPECT_EQ(pixelAt({300, 300}), kRed);
+    const float oneLetter = label->size().width;
+    label->setText("III");
+    EXPECT_NEAR(label->size().width, 3 * oneLetter, 3);
+    label->setText("");
+    EXPECT_EQ(pixelAt({300, 300}), kBlack);
+}
+
+TEST_F(Drawing, ADamagedFontIsReportedOnceAndAnotherStandsIn) {
+    addFile("bad.ttf", "no font");
+    Label label("a", {.file = "bad.ttf"});
+    label.setText("b");
+    EXPECT_TRUE(label.hasPicture());
+    expectReport("bad.ttf", "no font");
+}
+
+}  // namespace
+}  // namespace game::test
