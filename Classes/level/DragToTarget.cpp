@@ -1,0 +1,48 @@
+#include "level/DragToTarget.h"
+
+#include "toolkit/TimedActions.h"
+
+namespace game {
+namespace {
+
+constexpr int kWayHome = 1;  // an action's tag
+
+}  // namespace
+
+void DragToTarget::add(Sprite* sprite, Vec2 home) {
+    pieces_.push_back({sprite, home, static_cast<int>(pieces_.size())});
+}
+
+DragToTarget::Piece* DragToTarget::pickUp(Vec2 point) {
+    const auto piece = std::ranges::find_if(pieces_, [&](const Piece& candidate) {
+        const bool isFree = !candidate.isPlaced && (setup_.canBeCaught || candidate.sprite->runningActions() == 0);
+        return isFree && candidate.sprite->contains(point);
+    });
+    if (piece == pieces_.end()) return nullptr;
+    held_ = &*piece;
+    held_->sprite->stopActions(kWayHome);
+    if (setup_.heldZ) held_->sprite->setZ(*setup_.heldZ);
+    return held_;
+}
+
+void DragToTarget::follow(Vec2 point) const {
+    if (held_ != nullptr) held_->sprite->setPosition(point + setup_.lift);
+}
+
+DragToTarget::Piece& DragToTarget::place() {
+    held_->isPlaced = true;
+    return *std::exchange(held_, nullptr);
+}
+
+void DragToTarget::sendHome() {
+    const Piece& piece = *std::exchange(held_, nullptr);
+    ActionRef way = act::eased(setup_.easeHome, act::moveTo(setup_.secondsHome, piece.home));
+    if (setup_.homeZ) way = act::sequence(way, ZorderLocal::create(*setup_.homeZ));
+    piece.sprite->run(way, kWayHome);
+}
+
+int DragToTarget::placedCount() const {
+    return static_cast<int>(std::ranges::count_if(pieces_, &Piece::isPlaced));
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "platform_ext/Prelude.h"
+
+namespace game {
+
+struct DragSetup {
+    Vec2 lift;                 ///< how far from the finger a piece is carried
+    std::optional<int> heldZ;  ///< in the hand
+    std::optional<int> homeZ;  ///< once it is home again
+    float secondsHome = 0.2f;
+    Ease easeHome = Ease::Linear;
+    bool canBeCaught = true;  ///< while it runs an action
+};
+
+/// Pieces that are dragged to their places. One that is dropped anywhere else goes home, and one that is placed
+/// cannot be taken again. What counts as a place, and what happens there, is the view's business.
+class DragToTarget {
+public:
+    struct Piece {
+        Sprite* sprite;
+        Vec2 home;
+        int index;  ///< in the order of adding, which is the order in which a touch tries them
+        bool isPlaced = false;
+    };
+
+    explicit DragToTarget(const DragSetup& setup) : setup_(setup) {}
+
+    void add(Sprite* sprite, Vec2 home);
+    void add(Sprite* sprite) { add(sprite, sprite->position()); }
+
+    /// The piece that the touch took, or null.
+    Piece* pickUp(Vec2 point);
+    /// Does nothing while no piece is held.
+    void follow(Vec2 point) const;
+    /// Lets go of the held piece for good, and returns it.
+    Piece& place();
+    /// Lets go of the held piece, which goes home.
+    void sendHome();
+
+    [[nodiscard]] Piece* held() const { return held_; }
+    [[nodiscard]] int placedCount() const;
+    [[nodiscard]] bool areAllPlaced() const { return placedCount() == std::ssize(pieces_); }
+
+private:
+    DragSetup setup_;
+    std::deque<Piece> pieces_;
+    Piece* held_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "level/LevelLayer.h"
+#include "platform_ext/SkeletonAnimation.h"
+
+// The girl of the house, as the levels show her.
+namespace game {
+
+/// Lays a shadow under a character's feet.
+void addShadow(Node& character, Vec2 position, float scale);
+
+/// With her shadow, and without her teddies.
+SkeletonAnimation* addGirl(LevelLayer& level, Vec2 position, float scale, int z = 0);
+
+/// Large, in the middle: she cheers once and then stays merry.
+SkeletonAnimation* addCheeringGirl(LevelLayer& level);
+
+/// The stage between two tasks: the cheering girl before the good-job backdrop, with a fanfare.
+void addGoodJobStage(LevelLayer& level);
+
+}  // namespace game
