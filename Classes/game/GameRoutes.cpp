@@ -1,5 +1,6 @@
 #include "game/GameRoutes.h"
 
+#include "bathroom/Phase1.h"
 #include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
 #include "menus/SplashActivity.h"
@@ -15,7 +16,7 @@ Routes gameRoutes() {
 
         .stickerWall = StickerView::createScene,
 
-        .bathroom = SplashActivity::scene,
+        .bathroom = Phase1::createScene,
 
         .bedroom = SplashActivity::scene,
 

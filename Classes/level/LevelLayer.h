@@ -15,7 +15,6 @@ class View;
 /// A picture there is seen only as its copy in a canvas.
 constexpr int kBehindBackground = -1;
 constexpr int kOverlayZ = 1000;
-constexpr int progressLayerZ = 1000000;
 
 /// Where the levels' frames differ.
 struct FrameSetup {

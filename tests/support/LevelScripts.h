@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/Player.h"
+
+namespace game::test {
+
+/// How each view of a level is played, in their order.
+using LevelScript = std::vector<ViewScript>;
+
+LevelScript bathroomScript();
+
+LevelScript bedroomScript();
+
+LevelScript kitchenScript();
+
+LevelScript decorationScript();
+
+const LevelScript& scriptOfLevel(int level);
+
+// Rows for the views that most levels have.
+
+ViewScript rubbing(const char* name, const SeenTool& tool);
+ViewScript sweeping(const char* name, const SeenTool& tool, const Rect& area);
+ViewScript popping(const char* name, const char* picture);
+/// A view that ends by itself, in which a point of the layer is tapped meanwhile.
+ViewScript watching(const char* name, Vec2 tapped);
+ViewScript decorating(const char* name, const char* buttonPicture, std::vector<Vec2> places);
+
+}  // namespace game::test
