@@ -1,5 +1,6 @@
 #include "level/BubbleField.h"
 
+#include "level/Motions.h"
 #include "toolkit/TimedActions.h"
 
 namespace game {
@@ -20,15 +21,17 @@ Vec2 randomPointIn(const Rect& area) {
 
 BubbleField::BubbleField(LevelLayer& level, const BubbleSetup& setup) : level_(level), setup_(setup) {
     for (int i = 0; i < kBubbles; ++i) {
-        auto* bubble = level.addPicture(format("%s.png", setup.kind), randomPointIn(kStartArea), kBubbleZ);
-        bubble->run(act::forever(act::rotateBy(10, randomBelow(2) == 0 ? 360 : -360)));
-        bubbles_.push_back(bubble);
+        auto* bubble = bubbles_.emplace_back(level.addChild(make<Node>(), kBubbleZ));
+        bubble->setPosition(randomPointIn(kStartArea));
+        narrow({bubble}, setup.narrowing);
+        auto* film = bubble->addChild(make<Sprite>(format("%s.png", setup.kind)));
+        film->run(act::forever(act::rotateBy(10, randomBelow(2) == 0 ? 360 : -360)));
     }
     level.schedule("move_Bubble", 0, [this] { move_Bubble(); });
 }
 
 bool BubbleField::pop(Vec2 point) {
-    const auto hit = std::ranges::find_if(bubbles_, [&](const Sprite* bubble) {
+    const auto hit = std::ranges::find_if(bubbles_, [&](const Node* bubble) {
         return bubble->tag() != kSpentTag && Rect::around(bubble->position(), kHitBox).contains(point);
     });
     if (hit == bubbles_.end()) return false;
@@ -42,7 +45,7 @@ bool BubbleField::pop(Vec2 point) {
 
 void BubbleField::move_Bubble() {
     const Drift& drift = setup_.drift;
-    for (Sprite* bubble : bubbles_) {
+    for (Node* bubble : bubbles_) {
         if (bubble->tag() == kBusyTag || bubble->tag() == kSpentTag) continue;
         const Vec2 target = randomPointIn(drift.area);
         const float seconds = randomBetween(drift.leastSeconds, drift.mostSeconds) +
@@ -52,18 +55,20 @@ void BubbleField::move_Bubble() {
     }
 }
 
-void BubbleField::burst(Sprite& bubble) {
+void BubbleField::burst(Node& bubble) {
     const auto frame = [this](int number, float delay) {
         return ImageChange::create(format("%s_Anim%d.png", setup_.kind, number), delay);
     };
     bubble.setTag(kSpentTag);
     bubble.stopAllActions();
-    bubble.run(act::sequence(frame(1, 0), frame(2, 0.05f), frame(3, 0.05f), act::delay(0.05f), act::hide()));
+    Node& film = *bubble.children().front();
+    film.stopAllActions();
+    film.run(act::sequence(frame(1, 0), frame(2, 0.05f), frame(3, 0.05f), act::delay(0.05f), act::hide()));
 
     auto* puff = level_.addPicture("Monster1_right.png", bubble.position(), kPuffZ);
     puff->setScale(0);
-    puff->run(
-        act::sequence(act::eased(Ease::BounceInOut, act::scaleTo(0.1f, 0.6f)), act::delay(0.3f), act::removeSelf()));
+    puff->run(act::sequence(act::eased(Ease::BounceInOut, act::scaleTo(0.1f, bubble.scale() * 0.6f)), act::delay(0.3f),
+                            act::removeSelf()));
 }
 
 void BubbleField::cheer() const {

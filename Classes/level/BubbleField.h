@@ -26,7 +26,8 @@ struct BubbleSetup {
     Drift drift;
     /// On every third pop, one of the two at even odds.
     std::array<Cheer, 2> cheers{Cheer::LoveOfBubbles, Cheer::Praise};
-    float lock = 0.3f;  ///< of the input, after a pop
+    float lock = 0.3f;                  ///< of the input, after a pop
+    float narrowing = kWideLayerScale;  ///< keeps them round; 1 in a view that narrows its whole layer
 };
 
 /// Ten bubbles that spin and drift over a view, and can be popped.
@@ -45,12 +46,12 @@ public:
 private:
     /// Sends each bubble that is at rest on to its next point.
     void move_Bubble();
-    void burst(Sprite& bubble);
+    void burst(Node& bubble);
     void cheer() const;
 
     LevelLayer& level_;
     BubbleSetup setup_;
-    std::vector<Sprite*> bubbles_;
+    std::vector<Node*> bubbles_;  // each carries its picture as a child, so that it stays round while that spins
     int popped_ = 0;
 };
 

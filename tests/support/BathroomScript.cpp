@@ -32,7 +32,7 @@ LevelScript bathroomScript() {
         sweeping("polish-window", {"Phs1_Window_Clean_View_Tool3.png"}, kPanes),
         rubbing("wipe-wet-floor", {"Phs1_BasinView_Cleaner.png", {0, -370}}),
         popping("collect-hearts", "Phs1_Common_View_Balloon1.png"),
-        decorating("decorate", "Phs1_Bath_Decoration_Panel_Button.png", {{606, 583}, {330, 60}, {800, 30}, {405, 272}}),
+        decorating("decorate", "Phs1_Bath_Decoration_Panel_Button.png", {{606, 583}, {330, 60}, {660, 60}, {405, 272}}),
     };
 }
 
