@@ -1,5 +1,6 @@
 #include "level/Progress_bar.h"
 
+#include "level/HaltView.h"
 #include "shell/Design.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Routes.h"
@@ -80,10 +81,7 @@ void Progress_bar::nex_method() {
 }
 
 void Progress_bar::prepareToLeave() {
-    parent()->stopAllActions();
-    parent()->unscheduleAll();
-    audio().stopAllEffects();
-    Tap_Sound();
+    haltView(*parent());
     menu_Menu->setEnabled(false);
     next_Menu->setEnabled(false);
 }

@@ -25,4 +25,9 @@ bool saveShareImage(const Image& image) {
     return true;
 }
 
+void shareSnapshotOf(Node& node) {
+    logDebug("getsscalex===%f", node.scale().x);
+    if (saveShareImage(snapshotOf(node))) demoClass::Open_Share_Sheet();
+}
+
 }  // namespace game

@@ -11,4 +11,7 @@ Image snapshotOf(Node& node);
 /// the caller must not hand on the file: it may hold an older picture.
 [[nodiscard]] bool saveShareImage(const Image& image);
 
+/// Offers a snapshot of the node on the share sheet, provided that it could be saved.
+void shareSnapshotOf(Node& node);
+
 }  // namespace game

@@ -44,4 +44,12 @@ bool toggleEffects() {
     return effects == 1;
 }
 
+const char* musicSwitchPicture() {
+    return music == 1 ? "Setting_Soundon.png" : "Setting_Soundoff.png";
+}
+
+const char* effectsSwitchPicture() {
+    return effects == 1 ? "Setting_Micon.png" : "Setting_Micoff.png";
+}
+
 }  // namespace game

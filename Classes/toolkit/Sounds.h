@@ -17,5 +17,8 @@ void PlaySparkle();
 bool toggleMusic();
 /// The same for `effects`, which include the voice.
 bool toggleEffects();
+/// What a switch's button shows in its present state.
+const char* musicSwitchPicture();
+const char* effectsSwitchPicture();
 
 }  // namespace game
