@@ -6,12 +6,17 @@ namespace {
 constexpr int kBoxZ = 10;
 
 b2Body* addBody(b2World& world, b2BodyType type, Vec2 position, Node* node) {
-    b2BodyDef body;
-    body.type = type;
-    body.position.Set(position.x / kUnitsPerMetre, position.y / kUnitsPerMetre);
-    body.userData.pointer = reinterpret_cast<std::uintptr_t>(node);
-    body.bullet = node != nullptr;
-    return world.CreateBody(&body);
+    b2BodyDef definition;
+    definition.type = type;
+    definition.position.Set(position.x / kUnitsPerMetre, position.y / kUnitsPerMetre);
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(node);
+    definition.bullet = node != nullptr;
+    b2Body* body = world.CreateBody(&definition);
+
+    // Fixtures have no density by default, and a dynamic body without mass would hang in the air.
+    const b2MassData oneKilogram{.mass = 1, .center = b2Vec2_zero, .I = 0};
+    body->SetMassData(&oneKilogram);
+    return body;
 }
 
 void addBoxFixture(b2Body& body, Vec2 halfExtents, b2FixtureDef fixture = {}) {
