@@ -98,11 +98,9 @@ void MainScreen::redirect_To_View() {
 }
 
 void MainScreen::share() {
-    logDebug("getsscalex===%f", scale().x);
     showButtons(false);
-    const Image snapshot = snapshotOf(*this);
+    shareSnapshotOf(*this);
     showButtons(true);
-    if (saveShareImage(snapshot)) demoClass::Open_Share_Sheet();
 }
 
 void MainScreen::onBackKey() {

@@ -1,27 +1,15 @@
 #include "menus/SettingsDrawer.h"
 
-#include "shell/Globals.h"
 #include "toolkit/Sounds.h"
 
 namespace game {
-namespace {
-
-const char* musicPicture() {
-    return music == 1 ? "Setting_Soundon.png" : "Setting_Soundoff.png";
-}
-
-const char* effectsPicture() {
-    return effects == 1 ? "Setting_Micon.png" : "Setting_Micoff.png";
-}
-
-}  // namespace
 
 SettingsDrawer::SettingsDrawer(MenuLayer& screen, std::function<void()> share)
     : screen_(screen),
       share_(std::move(share)),
       settingsButton_(addButton("Setting_Setting.png", MenuButton::corner().y)),
-      musicSwitch_(addButton(musicPicture(), 600)),
-      effectsSwitch_(addButton(effectsPicture(), 490)),
+      musicSwitch_(addButton(musicSwitchPicture(), 600)),
+      effectsSwitch_(addButton(effectsSwitchPicture(), 490)),
       shareButton_(addButton("Setting_Share.png", 380)) {
     settingsButton_->spinIn();
 }
@@ -63,13 +51,13 @@ void SettingsDrawer::toggle() {
 void SettingsDrawer::switchMusic() {
     answerTap(*musicSwitch_, 0.5f);
     toggleMusic();
-    musicSwitch_->setPicture(musicPicture());
+    musicSwitch_->setPicture(musicSwitchPicture());
 }
 
 void SettingsDrawer::switchEffects() {
     answerTap(*effectsSwitch_, 0.5f);
     toggleEffects();
-    effectsSwitch_->setPicture(effectsPicture());
+    effectsSwitch_->setPicture(effectsSwitchPicture());
 }
 
 void SettingsDrawer::answerTap(MenuButton& button, float lockSeconds) {
