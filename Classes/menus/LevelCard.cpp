@@ -10,6 +10,8 @@
 namespace game {
 namespace {
 
+constexpr int kUnderTheLabel = -1;
+
 ActionRef swing() {
     return act::forever(act::rotateTo(1, -10), act::rotateTo(2, 10), act::rotateTo(1, 0));
 }
@@ -33,6 +35,7 @@ LevelCard::LevelCard(const Setup& setup)
     label->setColor(kBlack);
     label->setPosition(setup.nameAt + Vec2{0, setup.labelLift});
     label->run(swing());
+    createSprite(label, format("LS_Name_Plate%d.png", number_), label->size().centre(), kUnderTheLabel);
 }
 
 void LevelCard::pop(std::function<void()> then) {

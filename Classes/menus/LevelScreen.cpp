@@ -12,7 +12,6 @@
 #include "shell/demoClass.h"
 #include "toolkit/Factories.h"
 #include "toolkit/ParticleSetup.h"
-#include "toolkit/Sounds.h"
 
 namespace game {
 namespace {
@@ -102,7 +101,7 @@ bool LevelScreen::onTouchesBegan(const Touch& touch) {
 }
 
 void LevelScreen::goHome() {
-    TapSound();
+    Tap_Sound();
     homeButton_->pop();
     prepareToLeave();
     scheduleOnce(&LevelScreen::redirect_To_View, 0.5f);

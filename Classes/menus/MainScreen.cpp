@@ -19,6 +19,15 @@ namespace {
 constexpr int kLanguagePopupTag = 6448;
 constexpr int kParticlesZ = 1000;
 
+MenuGirl::Setup hostess() {
+    return {.rig = "Girl",
+            .position = {180, 145},
+            .scale = {-0.9f, 0.9f},
+            .firstIdle = "Idle_EB",
+            .blinksAfterTap = false,
+            .glancesAtOnce = true};
+}
+
 void showPromotions() {
     demoClass::ORVPromotion_ShowHomeScreenPopup(true);
     demoClass::ORVPromotion_ShowMoreButton();
@@ -36,11 +45,7 @@ MainScreen::MainScreen() : MenuLayer("MS_BG.png") {
 
     particles_ = addChild(ParticleSetup::create(), kParticlesZ);
     title_ = addChild(Title::inLanguage(LanguageID));
-    girl_ = addChild(make<MenuGirl>(MenuGirl::Setup{.rig = "Girl",
-                                                    .position = {180, 145},
-                                                    .scale = {-0.9f, 0.9f},
-                                                    .firstIdle = "Idle_EB",
-                                                    .blinksAfterTap = false}));
+    girl_ = addChild(make<MenuGirl>(hostess()));
     addButtons();
 
     lockInput(3.0f);

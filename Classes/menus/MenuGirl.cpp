@@ -35,7 +35,7 @@ void MenuGirl::touch(Vec2 point) {
 
 void MenuGirl::char_Random_Anim() {
     if (runningActions() > 0) return;
-    clearTracks();
+    if (setup_.glancesAtOnce) clearTracks();
     float seconds = 0;
     for (const char* animation : {randomOf(kGlances), "Idle", kBlink}) seconds += queue(animation);
     run(act::delay(seconds));  // keeps the next ticks away

@@ -17,6 +17,7 @@ public:
         std::string giggle = "tap.mp3";
         std::vector<std::string> reactions{"Tap", "Tap_2"};
         bool blinksAfterTap = true;
+        bool glancesAtOnce = false;  ///< rather than when what she plays has ended
     };
 
     explicit MenuGirl(Setup setup);

@@ -4,7 +4,6 @@
 #include "menus/MenuButton.h"
 #include "shell/Design.h"
 #include "toolkit/Factories.h"
-#include "toolkit/Sounds.h"
 
 namespace game {
 namespace {
@@ -46,7 +45,7 @@ void MenuLayer::fallSilent() {
 }
 
 void MenuLayer::openLanguagePopup(MenuButton& button, int popupTag) {
-    TapSound();
+    Tap_Sound();
     button.popAndPulse();
     addChild(LanguageSelection::create(), kPopupZ)->setTag(popupTag);
     lockInput(1.0f);

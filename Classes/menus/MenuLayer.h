@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform_ext/Prelude.h"
+#include "toolkit/Sounds.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ public:
     void onTouchesEnded(const Touch& touch) override;
     void onKeyReleased(Key key) override;
 
+    static void Tap_Sound() { TapSound(); }
     void Touch_Enable() { input().setEnabled(true); }
     void Touch_Disable() { input().setEnabled(false); }
     /// Switches input off for a while. A lock that is pending keeps its time.

@@ -61,7 +61,7 @@ void SettingsDrawer::switchEffects() {
 }
 
 void SettingsDrawer::answerTap(MenuButton& button, float lockSeconds) {
-    TapSound();
+    MenuLayer::Tap_Sound();
     button.pop();
     screen_.lockInput(lockSeconds);
 }

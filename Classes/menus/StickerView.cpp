@@ -7,7 +7,6 @@
 #include "platform_ext/ScaledScenes.h"
 #include "shell/Design.h"
 #include "shell/Routes.h"
-#include "toolkit/Sounds.h"
 #include "toolkit/TimedActions.h"
 
 namespace game {
@@ -62,7 +61,7 @@ bool StickerView::onTouchesBegan(const Touch& touch) {
     if (menuButton_->contains(point)) {
         goToMenu();
     } else if (backButton_->contains(point)) {
-        TapSound();
+        Tap_Sound();
         goBack();
     } else {
         pickUpAt(point);
@@ -104,7 +103,7 @@ void StickerView::goToMenu() {
         director().discardCoveredScenes();
         audio().stopAllEffects();
     }
-    TapSound();
+    Tap_Sound();
     menuButton_->pop();
     Is_StickerView = false;
     roundFadeTo(LevelScreen::createScene());

@@ -1,0 +1,64 @@
+#include "MenuTest.h"
+#include "menus/MenuGirl.h"
+#include "platform_ext/DeviceLanguage.h"
+#include "shell/Routes.h"
+
+namespace game::test {
+namespace {
+
+using TheLevelScreen = MenuTest;
+
+template <int Level>
+Ref<Scene> sceneTagged() {
+    auto scene = make<Scene>();
+    scene->setTag(Level);
+    return scene;
+}
+
+TEST_F(TheLevelScreen, StartsEachLevelFromItsCardAtItsFirstView) {
+    routes.bathroom = sceneTagged<kBathroom>;
+    routes.bedroom = sceneTagged<kBedroom>;
+    routes.kitchen = sceneTagged<kKitchen>;
+    routes.decoration = sceneTagged<kDecoration>;
+    for (const int level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
+        enterLevel(game, level);
+        EXPECT_EQ(director().runningScene()->tag(), level);
+        EXPECT_TRUE(input().isOpen());
+        EXPECT_EQ(std::tuple(which_level, Phase1_Level, Phase2_Level, RunningScreen), std::tuple(0, 0, 0, 1));
+
+        which_level = level;
+        Phase1_Level = Phase2_Level = RunningScreen = 7;
+        roundFadeTo(routes.levelScreen());
+    }
+}
+
+TEST_F(TheLevelScreen, EachGirlGigglesInHerOwnVoice) {
+    goToLevelSelection(game);
+    game.sounds.played.clear();
+    for (const MenuGirl* girl : findAll<MenuGirl>()) game.tap(windowBox(*girl).centre());
+    ASSERT_EQ(game.sounds.played.size(), 2);
+    EXPECT_EQ(game.sounds.played[0].file, "tap.mp3");
+    EXPECT_EQ(game.sounds.played[1].file, "tap2.mp3");
+}
+
+TEST_F(TheLevelScreen, EveryCardNameFitsLegiblyInEveryLanguage) {
+    for (const auto code : kLanguageCodes) {
+        game.host.language = code;
+        game.relaunch();
+        game.show(LevelScreen::create());
+        const auto labels = findAll<Label>();
+        EXPECT_EQ(labels.size(), code == "en" ? 0 : 5) << code;
+        EXPECT_EQ(findPicture("LS_Level_Name1.png") != nullptr, code == "en") << code;
+        for (std::size_t card = 0; card < labels.size(); ++card) {
+            const Label& label = *labels[card];
+            SCOPED_TRACE(std::string(code) + " " + label.text());
+            EXPECT_GT(label.size().width, 0);
+            EXPECT_LE(label.size().width, card == 3 ? 250 : 200);
+            EXPECT_GE(label.font().size, 22);
+            EXPECT_EQ(countMissingGlyphs(label.text(), label.font()), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::test
