@@ -1,0 +1,10 @@
+#pragma once
+
+#include "support/Player.h"
+
+namespace game::test {
+
+/// Goes straight to a view of a level, through the usual fade, and returns at the first moment that it takes touches.
+LevelLayer& openView(HeadlessGame& game, LevelNumber level, int view);
+
+}  // namespace game::test
