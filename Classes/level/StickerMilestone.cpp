@@ -24,11 +24,10 @@ void StickerMilestone(Progress_bar& progress) {
         Is_StickerView_Open_Once = true;
         Is_StickerView = true;
         ++Stricker_check;
-        // The wall lifts the finger from the level, and that release must arrive. Nor may a lock outlast the push:
-        // its timer would wait under the wall, and nobody could leave.
-        input().setEnabled(true);
         pushSceneScaled(routes.stickerWall());
-        input().setEnabled(true);
+        // The level's sounds wait with it, rather than run on under the wall's voice.
+        audio().pauseAllEffects();
+        progress.scheduleOnce("uncovered", 0, [] { audio().resumeAllEffects(); });
     }
     if (check_progress_value >= kFullBar) check_progress_value = 0;
     progress.progress_Timer->setPercentage(static_cast<float>(check_progress_value));

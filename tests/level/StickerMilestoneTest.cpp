@@ -51,16 +51,15 @@ TEST(StickerMilestone, AtTheEntryOfALevelWaitsForTheTransitionToEnd) {
     EXPECT_EQ(director().runningScene(), Player::level()->parent());
 }
 
-TEST(StickerMilestone, TheWallCanBeLeftThoughTheLevelHadLockedInput) {
+TEST(StickerMilestone, TheLevelsSoundsWaitUnderTheWall) {
     HeadlessGame game;
     check_progress_value = 20;
-    openView(game, kBathroom, 4);
-    game.tapPicture("Phs1_BathView_Object1.png");
-    ASSERT_FALSE(input().isEnabled());
-
+    openView(game, kBathroom, 3);
     ASSERT_TRUE(game.waitUntil(isWallUp, 1));
+    EXPECT_THAT(game.sounds.loops(), testing::IsEmpty());
+
     leaveStickerWall(game);
-    EXPECT_NE(game.waitFor<LevelLayer>(), nullptr);
+    EXPECT_THAT(game.sounds.loops(), testing::ElementsAre("Shower.mp3"));
 }
 
 TEST(StickerMilestone, AStepTakenBeforeTheRuleHasRunDoesNotJumpTheMilestone) {

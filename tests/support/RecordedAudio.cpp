@@ -18,7 +18,7 @@ int RecordedAudio::timesPlayed(const std::string& file) const {
 std::vector<std::string> RecordedAudio::loops() const {
     std::vector<std::string> files;
     for (const Effect& effect : played) {
-        if (effect.loop && !effect.stoppedAt) files.push_back(effect.file);
+        if (effect.loop && !effect.stoppedAt && !effect.isPaused) files.push_back(effect.file);
     }
     return files;
 }
@@ -34,6 +34,11 @@ void RecordedAudio::stopAllEffects() {
 
 void RecordedAudio::playMusic(const std::string& file, bool /*loop*/) {
     if (isPackaged(file)) musicStarted.push_back(file);
+}
+
+void RecordedAudio::setPaused(bool paused) {
+    areEffectsPaused = paused;
+    for (Effect& effect : played) effect.isPaused = paused;
 }
 
 bool RecordedAudio::startEffect(EffectId id, const std::string& file, bool loop) {

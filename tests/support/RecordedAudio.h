@@ -16,18 +16,19 @@ public:
         bool loop;
         double startedAt;  ///< game time
         std::optional<double> stoppedAt;
+        bool isPaused = false;
     };
 
     explicit RecordedAudio(const double& clock) : clock_(clock) {}
 
     [[nodiscard]] int timesPlayed(const std::string& file) const;
-    /// The looping effects that have not been stopped.
+    /// The looping effects that have been neither stopped nor paused.
     [[nodiscard]] std::vector<std::string> loops() const;
 
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
-    void pauseAllEffects() override { areEffectsPaused = true; }
-    void resumeAllEffects() override { areEffectsPaused = false; }
+    void pauseAllEffects() override { setPaused(true); }
+    void resumeAllEffects() override { setPaused(false); }
     void setEffectsVolume(float volume) override { effectsVolume = volume; }
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override { musicVolume = volume; }
@@ -40,6 +41,7 @@ public:
 
 private:
     bool startEffect(EffectId id, const std::string& file, bool loop) override;
+    void setPaused(bool paused);
 
     const double& clock_;
 };
