@@ -1,7 +1,14 @@
 #include <iostream>
 
-#include "desktop/ConsoleLog.h"
 #include "desktop/DesktopGame.h"
+
+namespace {
+
+void writeToConsole(engine::LogLevel level, const std::string& line) {
+    std::cerr << (level == engine::LogLevel::Error ? "tolvenhurst: " : "") + line + '\n';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace desktop;
@@ -11,11 +18,13 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return EXIT_SUCCESS;
         }
-        engine::setLogSink(consoleLog(std::cerr, options.verbose));
+        engine::setLogSink([options](engine::LogLevel level, const std::string& line) {
+            if (options.verbose || level == engine::LogLevel::Error) writeToConsole(level, line);
+        });
         DesktopGame(options, findAssetFolder()).run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << "tolvenhurst: " << error.what() << '\n';
+        writeToConsole(engine::LogLevel::Error, error.what());
         return EXIT_FAILURE;
     }
 }

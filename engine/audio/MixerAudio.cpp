@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/storage/Files.h"
@@ -21,6 +24,19 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// Without a card, the sound libraries pour their insides over standard error. SDL's own reason says enough.
+bool openDeviceQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return isOpen;
+}
+
 void reportUnplayable(const std::string& file) {
     reportBadFile(assetPath(file), format("cannot be played (%s)", Mix_GetError()));
 }
@@ -31,15 +47,7 @@ struct MixerAudio::Music {
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
 };
 
-MixerAudio::MixerAudio() : music_(std::make_unique<Music>()) {
-    isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-              Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (isOpen_) {
-        Mix_AllocateChannels(kChannels);
-    } else {
-        logError("no audio device, playing on without sound: %s", SDL_GetError());
-    }
-}
+MixerAudio::MixerAudio() : music_(std::make_unique<Music>()) {}
 
 MixerAudio::~MixerAudio() {
     music_.reset();
@@ -50,8 +58,19 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerAudio::open() {
+    if (std::exchange(hasTriedToOpen_, true)) return isOpen_;
+    isOpen_ = openDeviceQuietly();
+    if (isOpen_) {
+        Mix_AllocateChannels(kChannels);
+    } else {
+        logError("no audio device, playing on without sound: %s", SDL_GetError());
+    }
+    return isOpen_;
+}
+
 bool MixerAudio::startEffect(EffectId id, const std::string& file, bool loop) {
-    if (!isOpen_) return false;
+    if (!open()) return false;
     auto clip = decoded(file);
     if (!clip) return false;
     const int channel = Mix_PlayChannel(kEveryChannel, clip.get(), loop ? kEndless : 0);
@@ -80,17 +99,17 @@ void MixerAudio::resumeAllEffects() {
 }
 
 void MixerAudio::setEffectsVolume(float volume) {
-    if (isOpen_) Mix_Volume(kEveryChannel, mixerVolume(volume));
+    if (open()) Mix_Volume(kEveryChannel, mixerVolume(volume));
 }
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
-    if (!isOpen_ || file.empty()) return;
+    if (file.empty() || !open()) return;
     music_->stream.reset(Mix_LoadMUS(assetPath(file).c_str()));
     if (!music_->stream || Mix_PlayMusic(music_->stream.get(), loop ? kEndless : 0) != 0) reportUnplayable(file);
 }
 
 void MixerAudio::setMusicVolume(float volume) {
-    if (isOpen_) Mix_VolumeMusic(mixerVolume(volume));
+    if (open()) Mix_VolumeMusic(mixerVolume(volume));
 }
 
 std::shared_ptr<Mix_Chunk> MixerAudio::decoded(const std::string& file) {

@@ -35,10 +35,13 @@ private:
         std::shared_ptr<Mix_Chunk> clip;
     };
 
+    /// Not before it is needed, so that the first picture does not wait for the sound card.
+    bool open();
     bool startEffect(EffectId id, const std::string& file, bool loop) override;
     std::shared_ptr<Mix_Chunk> decoded(const std::string& file);
     void forgetIdleClips();
 
+    bool hasTriedToOpen_ = false;
     bool isOpen_ = false;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> clips_;
     std::size_t clipBytes_ = 0;

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "Process.h"
+#include "desktop/DesktopJavaSide.h"
+#include "shell/demoClass.h"
+#include "support/HeadlessEngine.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DesktopAnswers : public testing::Test {
+protected:
+    DesktopAnswers() { game.host.writable = folder / "a b; $(c)"; }
+
+    static void takePhoto(const std::string& content) { EXPECT_TRUE(writeFile(writablePath(kShareImage), content)); }
+
+    void installViewer(const std::string& script) {
+        EXPECT_TRUE(writeFile(viewer, "#!/bin/sh\n" + script));
+        fs::permissions(viewer, fs::perms::owner_all);
+    }
+
+    void expectFailureTold(const std::string& reason) {
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(std::exchange(game.host.messages, {}), ElementsAre(HasSubstr("could not")));
+    }
+
+    HeadlessEngine game;
+    fs::path folder = game.host.scratch.path();
+    fs::path pictures = folder / "Pictures";
+    fs::path viewer = folder / "viewer";
+    desktop::DesktopJavaSide java{pictures, viewer};
+};
+
+TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
+    takePhoto("first");
+    demoClass::saveToGallry(kShareImage);
+    ASSERT_TRUE(writeFile(pictures / "Tolvenhurst-002.png", "the user's"));
+    takePhoto("second");
+    demoClass::saveToGallry(kShareImage);
+
+    std::vector<std::string> contents;
+    for (const auto& file : fs::directory_iterator(pictures)) contents.push_back(readFile(file).value_or(""));
+    EXPECT_THAT(contents, testing::UnorderedElementsAre("first", "the user's", "second"));
+    EXPECT_THAT(game.host.messages, IsEmpty());
+}
+
+TEST_F(DesktopAnswers, AFailedSaveIsTold) {
+    demoClass::saveToGallry(kShareImage);
+    expectFailureTold("Image_Save.png: cannot be read");
+
+    takePhoto("photo");
+    ASSERT_TRUE(writeFile(pictures, "a file where the folder should be"));
+    demoClass::saveToGallry(kShareImage);
+    expectFailureTold("Not a directory");
+}
+
+TEST_F(DesktopAnswers, SharingHandsTheViewerThePathAsItIs) {
+    installViewer(R"(printf '%s|' "$@" > "$0.tmp" && mv "$0.tmp" "$0.seen")");
+    takePhoto("photo");
+    demoClass::Open_Share_Sheet();
+    ASSERT_TRUE(eventually([&] { return fileExists(folder / "viewer.seen"); }));
+    EXPECT_EQ(readFile(folder / "viewer.seen"), writablePath(kShareImage).string() + "|");
+    java.watchViewer();
+    EXPECT_THAT(game.host.messages, IsEmpty());
+}
+
+TEST_F(DesktopAnswers, AFailedShareIsTold) {
+    demoClass::Open_Share_Sheet();
+    expectFailureTold("no such file");
+
+    takePhoto("photo");
+    demoClass::Open_Share_Sheet();
+    expectFailureTold("viewer: No such file");
+
+    installViewer("exit 3");
+    demoClass::Open_Share_Sheet();
+    eventually([&] {
+        java.watchViewer();
+        return !game.host.messages.empty();
+    });
+    expectFailureTold("status 3");
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+
+#include "support/TestHost.h"
+
+namespace game::test {
+
+/// Waits in real time until the condition holds. Returns false if it does not within half a minute.
+bool eventually(const std::function<bool()>& condition);
+
+/// Another program, which is ended with this object if it still runs.
+class Process {
+public:
+    explicit Process(std::vector<std::string> words);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    /// Waits for its end. Nothing if it goes on running, or dies of a signal.
+    std::optional<int> exitStatus();
+    /// Its standard output and standard error so far.
+    [[nodiscard]] std::string output() const;
+    [[nodiscard]] bool eventuallySays(const std::string& text) const;
+    /// How often its main thread has gone to sleep.
+    [[nodiscard]] long sleeps() const;
+
+private:
+    ScratchFolder folder_;
+    pid_t id_ = 0;
+};
+
+}  // namespace game::test

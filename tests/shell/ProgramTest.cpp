@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "VirtualDisplay.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+using Words = std::vector<std::string>;
+
+/// The real program, for a new user, from a working folder that is not its own.
+class Program : public testing::Test {
+protected:
+    [[nodiscard]] Process start(const Words& variables, const Words& options = {}) const {
+        // The GL driver keeps memory for good, which is no leak of the game's.
+        Words words{"env",
+                    "-i",
+                    "-C",
+                    "/",
+                    "HOME=" + home.string(),
+                    "SDL_AUDIODRIVER=dummy",
+                    "LP_NUM_THREADS=2",
+                    "ASAN_OPTIONS=detect_leaks=0"};
+        words.insert(words.end(), variables.begin(), variables.end());
+        words.push_back(program);
+        words.insert(words.end(), options.begin(), options.end());
+        return Process(words);
+    }
+
+    static void expectRefusal(Process&& game, const std::string& reason) {
+        EXPECT_EQ(game.exitStatus(), EXIT_FAILURE);
+        EXPECT_THAT(game.output(), HasSubstr("tolvenhurst: " + reason));
+    }
+
+    ScratchFolder scratch;
+    fs::path home = scratch.path();
+    std::string program = PROGRAM;
+};
+
+class ProgramOnADisplay : public Program {
+protected:
+    [[nodiscard]] Process play(Words variables = {}, const Words& options = {}) const {
+        variables.push_back("DISPLAY=" + display.name());
+        return start(variables, options);
+    }
+
+    VirtualDisplay display;
+};
+
+TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
+    auto game = play();
+    ASSERT_EQ(display.waitForPicture(), (Size{1280, 768})) << game.output();
+    display.resizeWindow({1500, 880});
+    EXPECT_EQ(display.waitForPicture(), (Size{1500, 880}));
+
+    display.closeWindow();
+    EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
+    EXPECT_EQ(game.output(), "");
+    EXPECT_EQ(Settings(home / ".local/share/tolvenhurst/settings.json").getFloat("Scale_Ratio"), 1);
+}
+
+TEST_F(Program, FitsASmallDisplay) {
+    VirtualDisplay display({800, 600});
+    const auto game = start({"DISPLAY=" + display.name()});
+    EXPECT_EQ(display.waitForPicture(), (Size{800, 480})) << game.output();
+}
+
+TEST_F(ProgramOnADisplay, SpeaksTheLanguageOfTheLocale) {
+    const auto game = play({"LANG=fr_FR.UTF-8", "LC_ALL=de_AT.UTF-8"}, {"--verbose"});
+    EXPECT_TRUE(game.eventuallySays("call_multilang(10)\n")) << game.output();
+}
+
+TEST_F(ProgramOnADisplay, SleepsWhileItIsMinimised) {
+    const auto game = play({}, {"--verbose"});
+    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+    display.minimiseWindow();
+    ASSERT_TRUE(game.eventuallySays("background"));
+    const long before = game.sleeps();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(game.sleeps() - before, 10);
+
+    display.restoreWindow();
+    EXPECT_TRUE(game.eventuallySays("foreground"));
+    EXPECT_NE(display.waitForPicture(), Size{});
+}
+
+TEST_F(ProgramOnADisplay, PlaysOnWithoutASoundCardOrAWritableFolder) {
+    auto game = play({"SDL_AUDIODRIVER=alsa", "AUDIODEV=none such", "XDG_DATA_HOME=/dev/null/data"});
+    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+    ASSERT_TRUE(game.eventuallySays("audio"));
+    display.closeWindow();
+    EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
+    EXPECT_THAT(game.output(),
+                MatchesRegex("tolvenhurst: /dev/null/data/tolvenhurst/settings.json: cannot be written[^\n]*\n"
+                             "tolvenhurst: no audio device[^\n]*\n"));
+}
+
+TEST_F(ProgramOnADisplay, RefusesToStartWithoutGl) {
+    expectRefusal(play({"__EGL_VENDOR_LIBRARY_FILENAMES=/none", "__GLX_VENDOR_LIBRARY_NAME=none"}), "no OpenGL ES 2.0");
+}
+
+TEST_F(Program, SaysWhyItCannotStart) {
+    expectRefusal(start({}, {"--verbose", "--loud"}), "unknown option '--loud'");
+    expectRefusal(start({}), "no display");
+
+    program = home / "tolvenhurst";
+    fs::copy_file(PROGRAM, program);
+    expectRefusal(start({}), (fs::canonical(home) / "assets").string());
+}
+
+TEST_F(Program, GivesHelpWithoutADisplay) {
+    auto game = start({}, {"--help"});
+    EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
+    EXPECT_THAT(game.output(), HasSubstr("--fullscreen"));
+}
+
+}  // namespace
+}  // namespace game::test

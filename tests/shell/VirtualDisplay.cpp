@@ -1,0 +1,95 @@
+#include "VirtualDisplay.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <regex>
+
+namespace game::test {
+
+struct VirtualDisplay::Connection {
+    Display* display;
+    ::Window window = 0;
+
+    /// The size of the topmost window if its corners are drawn.
+    Size findPicture() {
+        ::Window root = DefaultRootWindow(display);
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display, root, &root, &parent, &children, &count);
+        window = count > 0 ? children[count - 1] : 0;
+        XFree(children);
+
+        XWindowAttributes frame{};
+        if (window == 0 || XGetWindowAttributes(display, window, &frame) == 0) return {};
+        for (const int x : {0, frame.width - 1}) {
+            for (const int y : {0, frame.height - 1}) {
+                if (!isDrawn(x, y)) return {};
+            }
+        }
+        return {static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    }
+
+    [[nodiscard]] bool isDrawn(int x, int y) const {
+        XImage* image = XGetImage(display, window, x, y, 1, 1, 0xffffff, ZPixmap);
+        if (image == nullptr) return false;
+        const bool isBlack = XGetPixel(image, 0, 0) == 0;
+        XDestroyImage(image);
+        return !isBlack;
+    }
+};
+
+VirtualDisplay::VirtualDisplay(Size screen)
+    : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+               format("%gx%gx24", screen.width, screen.height)}) {
+    // The server picks a free number, and says it when it is ready.
+    const std::regex numberLine("(?:^|\n)([0-9]+)\n");
+    eventually([&] {
+        const std::string said = server_.output();
+        std::smatch match;
+        if (std::regex_search(said, match, numberLine)) name_ = ":" + match.str(1);
+        return !name_.empty();
+    });
+    Display* display = name_.empty() ? nullptr : XOpenDisplay(name_.c_str());
+    if (display == nullptr) throw std::runtime_error("Xvfb does not start: " + server_.output());
+    x_ = std::make_unique<Connection>(Connection{display});
+    // Looking at a window that is not up yet is no fault.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XSynchronize(display, True);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    XCloseDisplay(x_->display);
+}
+
+Size VirtualDisplay::waitForPicture() {
+    Size size;
+    eventually([&] { return (size = x_->findPicture()) != Size{}; });
+    return size;
+}
+
+void VirtualDisplay::resizeWindow(Size size) {
+    XMoveResizeWindow(x_->display, x_->window, 0, 0, static_cast<unsigned>(size.width),
+                      static_cast<unsigned>(size.height));
+}
+
+void VirtualDisplay::minimiseWindow() {
+    XUnmapWindow(x_->display, x_->window);
+}
+
+void VirtualDisplay::restoreWindow() {
+    XMapWindow(x_->display, x_->window);
+}
+
+void VirtualDisplay::closeWindow() {
+    const auto atom = [&](const char* name) { return XInternAtom(x_->display, name, False); };
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = x_->window,
+                             .message_type = atom("WM_PROTOCOLS"),
+                             .format = 32,
+                             .data = {.l = {static_cast<long>(atom("WM_DELETE_WINDOW"))}}}};
+    XSendEvent(x_->display, x_->window, False, NoEventMask, &event);
+}
+
+}  // namespace game::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "Process.h"
+
+namespace game::test {
+
+/// An X server of its own, with no window manager, for one program with one window.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(Size screen = {1600, 900});
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// The value for DISPLAY.
+    [[nodiscard]] const std::string& name() const { return name_; }
+
+    /// Waits for a window that has drawn into all its corners, and returns its size. Empty if none comes.
+    Size waitForPicture();
+
+    // What a window manager would do to that window
+
+    void resizeWindow(Size size);
+    void minimiseWindow();
+    void restoreWindow();
+    void closeWindow();
+
+private:
+    struct Connection;
+
+    Process server_;
+    std::string name_;
+    std::unique_ptr<Connection> x_;
+};
+
+}  // namespace game::test

@@ -1,0 +1,7 @@
+package org.lumenkit.lib;
+
+import static probe.Probe.note;
+
+public class QuenlorActivityWithoutMoreRate {
+    public static void showAdColonyVideoAd() { note(); }
+}
