@@ -29,7 +29,7 @@ public:
 
         std::vector<jvalue> values;
         for (const auto& argument : arguments) {
-            values.push_back(std::visit([this](const auto& value) { return toJava(value); }, argument));
+            values.push_back(std::visit([this](const auto& value) { return this->toJava(value); }, argument));
         }
         jobject result = nullptr;
         if (std::string_view(method.signature).ends_with(")V")) {

@@ -51,7 +51,7 @@ std::string Process::output() const {
 }
 
 bool Process::eventuallySays(const std::string& text) const {
-    return eventually([&] { return output().find(text) != std::string::npos; });
+    return eventually([&] { return hasSaid(text); });
 }
 
 long Process::sleeps() const {

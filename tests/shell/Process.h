@@ -24,6 +24,7 @@ public:
     std::optional<int> exitStatus();
     /// Its standard output and standard error so far.
     [[nodiscard]] std::string output() const;
+    [[nodiscard]] bool hasSaid(const std::string& text) const { return output().find(text) != std::string::npos; }
     [[nodiscard]] bool eventuallySays(const std::string& text) const;
     /// How often its main thread has gone to sleep.
     [[nodiscard]] long sleeps() const;

@@ -65,6 +65,19 @@ TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
     EXPECT_EQ(Settings(home / ".local/share/tolvenhurst/settings.json").getFloat("Scale_Ratio"), 1);
 }
 
+TEST_F(ProgramOnADisplay, TheMouseLeadsToTheLevelsAndEscapeIsTheBackKey) {
+    const auto game = play({}, {"--verbose"});
+    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+    display.resizeWindow({640, 384});
+    // Again and again, since a screen takes no input until it has made its entry.
+    const auto repeatUntil = [&](Words input, const std::string& logged) {
+        input.insert(input.begin(), {"env", "DISPLAY=" + display.name(), "xdotool"});
+        return eventually([&] { return Process(input).exitStatus() == 0 && game.hasSaid(logged); });
+    };
+    EXPECT_TRUE(repeatUntil({"mousemove", "9", "300", "key", "Escape"}, "getInstance")) << game.output();
+    EXPECT_TRUE(repeatUntil({"mousemove", "414", "254", "click", "1"}, "LevelScreen")) << game.output();
+}
+
 TEST_F(Program, FitsASmallDisplay) {
     VirtualDisplay display({800, 600});
     const auto game = start({"DISPLAY=" + display.name()});
@@ -102,7 +115,7 @@ TEST_F(ProgramOnADisplay, PlaysOnWithoutASoundCardOrAWritableFolder) {
 }
 
 TEST_F(ProgramOnADisplay, RefusesToStartWithoutGl) {
-    expectRefusal(play({"__EGL_VENDOR_LIBRARY_FILENAMES=/none", "__GLX_VENDOR_LIBRARY_NAME=none"}), "no OpenGL ES 2.0");
+    expectRefusal(play({"LIBGL_DRIVERS_PATH=/none"}), "no OpenGL ES 2.0");
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {
