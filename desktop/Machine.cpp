@@ -1,8 +1,11 @@
 #include "desktop/Machine.h"
 
+#include <X11/Xlib.h>
 #include <glib.h>
 
 #include <stdexcept>
+
+#include "engine/Log.h"
 
 namespace desktop {
 
@@ -26,6 +29,13 @@ fs::path userPicturesFolder() {
 std::string userLanguage() {
     const std::string locale = *g_get_language_names();
     return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+void surviveRefusalsOfTheDisplay() {
+    XSetErrorHandler([](Display*, XErrorEvent* error) {
+        engine::logDebug("X11 refuses request %d with error %d", error->request_code, error->error_code);
+        return 0;
+    });
 }
 
 }  // namespace desktop

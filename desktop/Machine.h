@@ -14,4 +14,8 @@ std::filesystem::path userPicturesFolder();
 /// The language part of the locale, such as "de" for "de_AT.UTF-8".
 std::string userLanguage();
 
+/// Left to itself, Xlib ends the program on a refused request, such as one for GL where there is no driver. After this
+/// call the request just fails, and the reason can be told.
+void surviveRefusalsOfTheDisplay();
+
 }  // namespace desktop

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         engine::setLogSink([options](engine::LogLevel level, const std::string& line) {
             if (options.verbose || level == engine::LogLevel::Error) writeToConsole(level, line);
         });
+        surviveRefusalsOfTheDisplay();
         DesktopGame(options, findAssetFolder()).run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
