@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bathroom/Props.h"
+#include "level/Props.h"
 #include "level/RubbingView.h"
 
 // The close-up of the bath, in which the dog is washed.

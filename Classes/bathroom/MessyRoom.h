@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bathroom/Dog.h"
-#include "bathroom/Props.h"
+#include "level/Props.h"
 
 namespace game::bathroom {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bathroom/Props.h"
 #include "level/PopBubbles.h"
+#include "level/Props.h"
 
 namespace game::bathroom {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bathroom/Dog.h"
-#include "bathroom/Props.h"
+#include "level/Props.h"
 #include "level/ToolView.h"
 
 namespace game::bathroom {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bathroom/Props.h"
+#include "level/Props.h"
 #include "level/RubbingView.h"
 
 namespace game::bathroom {

@@ -9,14 +9,14 @@ constexpr int kWayHome = 1;  // an action's tag
 
 }  // namespace
 
-void DragToTarget::add(Sprite* sprite, Vec2 home) {
-    pieces_.push_back({sprite, home, static_cast<int>(pieces_.size())});
+void DragToTarget::add(Sprite* sprite, Vec2 home, std::optional<Rect> grip) {
+    pieces_.push_back({sprite, home, static_cast<int>(pieces_.size()), grip});
 }
 
 DragToTarget::Piece* DragToTarget::pickUp(Vec2 point) {
     const auto piece = std::ranges::find_if(pieces_, [&](const Piece& candidate) {
         const bool isFree = !candidate.isPlaced && (setup_.canBeCaught || candidate.sprite->runningActions() == 0);
-        return isFree && candidate.sprite->contains(point);
+        return isFree && candidate.grip.value_or(candidate.sprite->boundingBox()).contains(point);
     });
     if (piece == pieces_.end()) return nullptr;
     held_ = &*piece;
@@ -34,10 +34,11 @@ DragToTarget::Piece& DragToTarget::place() {
     return *std::exchange(held_, nullptr);
 }
 
-void DragToTarget::sendHome() {
+void DragToTarget::sendHome(ActionRef atHome) {
     const Piece& piece = *std::exchange(held_, nullptr);
     ActionRef way = act::eased(setup_.easeHome, act::moveTo(setup_.secondsHome, piece.home));
     if (setup_.homeZ) way = act::sequence(way, ZorderLocal::create(*setup_.homeZ));
+    if (atHome) way = act::sequence(way, std::move(atHome));
     piece.sprite->run(way, kWayHome);
 }
 

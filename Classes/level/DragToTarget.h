@@ -22,13 +22,14 @@ public:
     struct Piece {
         Sprite* sprite;
         Vec2 home;
-        int index;  ///< in the order of adding, which is the order in which a touch tries them
+        int index;                 ///< in the order of adding, which is the order in which a touch tries them
+        std::optional<Rect> grip;  ///< where a touch takes it, if not by its own box
         bool isPlaced = false;
     };
 
     explicit DragToTarget(const DragSetup& setup) : setup_(setup) {}
 
-    void add(Sprite* sprite, Vec2 home);
+    void add(Sprite* sprite, Vec2 home, std::optional<Rect> grip = {});
     void add(Sprite* sprite) { add(sprite, sprite->position()); }
 
     /// The piece that the touch took, or null.
@@ -37,8 +38,8 @@ public:
     void follow(Vec2 point) const;
     /// Lets go of the held piece for good, and returns it.
     Piece& place();
-    /// Lets go of the held piece, which goes home.
-    void sendHome();
+    /// Lets go of the held piece, which goes home and there runs the action, unless it is caught on the way.
+    void sendHome(ActionRef atHome = nullptr);
 
     [[nodiscard]] Piece* held() const { return held_; }
     [[nodiscard]] int placedCount() const;

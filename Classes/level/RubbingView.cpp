@@ -24,7 +24,7 @@ void RubbingView::rubAway(const std::vector<Node*>& before, const RubbingSetup& 
 }
 
 void RubbingView::onPickedUp(Vec2 /*finger*/) {
-    stamp().setPosition(workingEnd());
+    stamp().setPosition(setup_.stampWaitsAt.value_or(workingEnd()));
     if (coverage_->counted() < setup_.guide.untilCounted) arrow_->setPosition(setup_.guide.at);
 }
 
@@ -32,7 +32,8 @@ void RubbingView::onDragged(Vec2 finger) {
     canvas_->rub(finger, workingEnd());
 
     const bool isOnDirt = dirt_ == nullptr || stamp().meets(*dirt_);
-    shine_->setPosition(isOnDirt ? stamp().position() : ParkPosition);
+    const Vec2 sparkles = setup_.sparkles ? tool().position() + *setup_.sparkles : stamp().position();
+    shine_->setPosition(isOnDirt ? sparkles : ParkPosition);
     if (arrow_->meets(setup_.guide.yieldsToTool ? tool().sprite() : stamp())) park(arrow_);
     onRubbed(isOnDirt);
 

@@ -17,7 +17,9 @@ struct RubbingSetup {
     ToolSetup tool;
     ToolSoundSetup sound;
     EraseStamp stamp;
-    Vec2 workingEnd;  ///< where the stamp lands, from the tool's position
+    Vec2 workingEnd;                   ///< where the stamp lands, from the tool's position
+    std::optional<Vec2> stampWaitsAt;  ///< from a pick-up to the first stroke, if not at the working end
+    std::optional<Vec2> sparkles;      ///< from the tool's position, if not where the stamp lands
     std::vector<Grid> checkpoints;
     CoverageRule coverage;
     GuideSetup guide;
