@@ -1,6 +1,7 @@
 #include "game/GameRoutes.h"
 
 #include "bathroom/Phase1.h"
+#include "bedroom/Phase2.h"
 #include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
 #include "menus/SplashActivity.h"
@@ -18,7 +19,7 @@ Routes gameRoutes() {
 
         .bathroom = Phase1::createScene,
 
-        .bedroom = SplashActivity::scene,
+        .bedroom = Phase2::createScene,
 
         .kitchen = SplashActivity::scene,
 

@@ -26,5 +26,9 @@ TEST(Gallery, Bathroom) {
     drawLevel(kBathroom, "bathroom");
 }
 
+TEST(Gallery, Bedroom) {
+    drawLevel(kBedroom, "bedroom");
+}
+
 }  // namespace
 }  // namespace game::test

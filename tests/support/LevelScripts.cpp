@@ -8,7 +8,7 @@ const LevelScript& scriptOfLevel(int level) {
     static const std::map<int, LevelScript> kScripts{
         {kBathroom, bathroomScript()},
 
-        {kBedroom, {}},
+        {kBedroom, bedroomScript()},
 
         {kKitchen, {}},
 
