@@ -1,6 +1,7 @@
 #include "level/DecorationPanel.h"
 
 #include "level/Motions.h"
+#include "toolkit/Effects.h"
 
 namespace game {
 namespace {
@@ -16,11 +17,13 @@ Sprite* addFace(Sprite& button) {
 }  // namespace
 
 DecorationPanel::DecorationPanel(LevelLayer& level, PanelSetup setup) : level_(level), setup_(std::move(setup)) {
+    const Vec2 inset{sideInset(), 0};
     float y = setup_.topRow;
     for (const Ornament& ornament : setup_.ornaments) {
-        auto* kindButton = level.addPicture(setup_.button, {80 - sideInset(), y});
+        const PanelRow places = setup_.rows.empty() ? PanelRow{{80, y}, {230, y}} : setup_.rows.at(rows_.size());
+        auto* kindButton = level.addPicture(setup_.button, places.kind - inset);
         addFace(*kindButton)->setPicture(ornament.icon);
-        auto* variantButton = level.addPicture(setup_.button, {230 - sideInset(), y});
+        auto* variantButton = level.addPicture(setup_.button, places.variant - inset);
         rows_.push_back({kindButton, variantButton, addFace(*variantButton)});
         y -= kRowSpacing;
     }
@@ -29,13 +32,16 @@ DecorationPanel::DecorationPanel(LevelLayer& level, PanelSetup setup) : level_(l
 
 std::optional<int> DecorationPanel::tap(Vec2 point) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        if (row != chosen_ && rows_[row].kindButton->contains(point)) {
+        if ((row != chosen_ || setup_.wobbles) && rows_[row].kindButton->contains(point)) {
             level_.Tap_Sound();
             choose(row);
+            if (setup_.wobbles) JellyEffect(rows_[row].kindButton, true);
             break;
         }
-        if (rows_[row].variantButton->contains(point)) {
+        Sprite* variantButton = rows_[row].variantButton;
+        if (variantButton->contains(point) && variantButton->runningActions() == 0) {
             level_.Tap_Sound();
+            if (setup_.wobbles) JellyEffect(variantButton, false);
             return static_cast<int>(row) + 1;
         }
     }
@@ -47,12 +53,15 @@ void DecorationPanel::choose(std::size_t kind) {
     const char* pictures = chosen().panelPictures != nullptr ? chosen().panelPictures : chosen().pictures;
     int variant = 0;
     for (const Row& row : rows_) {
-        row.kindButton->stopAllActions();
-        row.kindButton->setScale(1);
+        for (Sprite* button : {row.kindButton, row.variantButton}) {
+            button->stopAllActions();
+            button->setScale(1);
+        }
+        row.variantPicture->setPosition(row.variantButton->size().centre() + chosen().panelShift);
         row.variantPicture->setPicture(format(pictures, ++variant));
         row.variantPicture->setScale(chosen().panelScale);
     }
-    rows_[kind].kindButton->run(throb());
+    if (!setup_.wobbles) rows_[kind].kindButton->run(throb());
 }
 
 }  // namespace game

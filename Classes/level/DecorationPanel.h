@@ -12,6 +12,7 @@ struct Ornament {
     const char* pictures;                 ///< with "%d" for the variant
     const char* panelPictures = nullptr;  ///< the same for the buttons, where they show others
     float panelScale = 1;
+    Vec2 panelShift;  ///< from the middle of the button
     Vec2 firstPlace;  ///< of the one that is in the room from the start
     /// Whether a touch takes it, where its bounding box would hide too much.
     bool (*isTakenAt)(Vec2 position, Vec2 touch) = nullptr;
@@ -22,9 +23,19 @@ struct Ornament {
     [[nodiscard]] std::string picture(int variant) const { return format(pictures, variant); }
 };
 
+/// Where the two buttons of a row stand, before the side inset.
+struct PanelRow {
+    Vec2 kind;
+    Vec2 variant;
+};
+
 struct PanelSetup {
     const char* button = "Phs1_Bath_Decoration_Panel_Button.png";
     float topRow = 600;
+    std::vector<PanelRow> rows;  ///< without, they are evenly spaced down from the top row
+    /// Every tapped button wobbles like jelly, and a variant's takes no tap meanwhile. Otherwise the chosen kind
+    /// throbs.
+    bool wobbles = false;
     std::vector<Ornament> ornaments;
 };
 

@@ -47,7 +47,7 @@ LevelLayer::~LevelLayer() = default;
 
 void LevelLayer::setView(int number, std::unique_ptr<View> view) {
     viewNumber_ = number;
-    view_ = std::move(view);
+    earlierStages_.push_back(std::exchange(view_, std::move(view)));
 }
 
 void LevelLayer::buildView(std::span<const ViewMaker> views, int number) {
@@ -92,6 +92,7 @@ void LevelLayer::lockInput(float seconds) {
 
 void LevelLayer::lockInputApart(const std::string& timerName, float seconds) {
     Touch_Disable();
+    if (setup_.renewsLocks) unschedule(&LevelLayer::Touch_Enable);
     scheduleOnce(timerName, seconds, [this] { Touch_Enable(); });
 }
 
@@ -113,9 +114,12 @@ void LevelLayer::increse_Progree_Bar() {
 }
 
 void LevelLayer::finishView(float secondsToNextView) {
-    if (std::exchange(isFinished_, true)) return;
-    increse_Progree_Bar();
-    moveOnAfter(secondsToNextView);
+    if (!isFinished_) increse_Progree_Bar();
+    finishWithoutStep(secondsToNextView);
+}
+
+void LevelLayer::finishWithoutStep(float secondsToNextView) {
+    if (!std::exchange(isFinished_, true)) moveOnAfter(secondsToNextView);
 }
 
 void LevelLayer::offerNextLevel() const {

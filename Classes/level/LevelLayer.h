@@ -80,6 +80,8 @@ public:
     void moveOnAfter(float seconds) { scheduleOnce(&LevelLayer::goToNextView, seconds); }
     /// Takes the progress step and moves on. A view finishes once, however often this is called.
     void finishView(float secondsToNextView);
+    /// The same for a view that earns no progress.
+    void finishWithoutStep(float secondsToNextView);
     [[nodiscard]] bool isFinished() const { return isFinished_; }
     /// In a level's last view: has the next button come up and pulse.
     void offerNextLevel() const;
@@ -107,6 +109,7 @@ public:
 protected:
     explicit LevelLayer(const FrameSetup& setup);
 
+    /// A view in several stages calls it again for each, also from within a touch.
     void setView(int number, std::unique_ptr<View> view);
     /// Builds the view with that number, counted from 1, if the table has it.
     void buildView(std::span<std::unique_ptr<View> (*const)(LevelLayer&)> views, int number);
@@ -125,6 +128,7 @@ private:
 
     FrameSetup setup_;
     std::unique_ptr<View> view_;
+    std::vector<std::unique_ptr<View>> earlierStages_;  // their calls and timers may still be running
     int viewNumber_ = 0;
     Vec2 touchPoint_;
     bool hasAppliedStickerRule_ = false;

@@ -25,9 +25,16 @@ Tool::Tool(LevelLayer& level, const ToolSetup& setup)
 
     const ToolEntry& entry = setup.entry;
     ActionRef slide = act::eased(entry.ease, act::moveTo(entry.seconds, setup.home));
-    if (entry.soundSeconds) slide = act::spawn(slide, SoundAction::create("Tool Entry & Exit.mp3", *entry.soundSeconds));
+    if (entry.soundSeconds)
+        slide = act::spawn(slide, SoundAction::create("Tool Entry & Exit.mp3", *entry.soundSeconds));
     travel(act::sequence(act::delay(entry.wait), slide));
     idleAfter(setup.idling == ToolSetup::Idling::Always ? 0 : entry.wait + entry.seconds);
+}
+
+void Tool::setIdle(ToolIdle idle) {
+    setup_.idle = idle;
+    sprite_->stopActions(kIdle);
+    idleAfter(0);
 }
 
 void Tool::lead(Node& companion, Vec2 offset) {

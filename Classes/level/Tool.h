@@ -59,6 +59,8 @@ public:
     [[nodiscard]] Vec2 position() const { return sprite_->position(); }
     [[nodiscard]] Vec2 home() const { return setup_.home; }
     void setHome(Vec2 home) { setup_.home = home; }
+    /// From now on it does this while it waits, or with null keeps still.
+    void setIdle(ToolIdle idle);
     [[nodiscard]] bool isHeld() const { return isHeld_; }
 
     /// Keeps a later sibling at an offset from the tool, without turning or narrowing it as a child would be.

@@ -22,6 +22,11 @@ Vec2 insideWindow(Vec2 point) {
 
 }  // namespace
 
+const Sprite* SeenTool::sprite() const {
+    const Sprite* found = findPicture(picture);
+    return found == nullptr && otherPicture != nullptr ? findPicture(otherPicture) : found;
+}
+
 const ViewScript& Player::script() {
     return scriptOfLevel(which_level).at(static_cast<std::size_t>(level()->viewNumber() - 1));
 }
@@ -88,7 +93,7 @@ bool Player::pickUp(const SeenTool& tool) {
     Vec2 lastPlace = ParkPosition;
     const bool liesStill = game.waitUntil(
         [&] {
-            const Sprite* sprite = findPicture(tool.picture);
+            const Sprite* sprite = tool.sprite();
             return sprite != nullptr && std::exchange(lastPlace, sprite->position()) == sprite->position() &&
                    input().isOpen();
         },
@@ -105,7 +110,7 @@ bool Player::isStillRubbing() const {
 }
 
 void Player::carryTip(const SeenTool& tool, Vec2 point) {
-    const Sprite* sprite = findPicture(tool.picture);
+    const Sprite* sprite = tool.sprite();
     if (sprite == nullptr || !isStillRubbing()) return;
     const Vec2 goal = insideWindow(game.finger() + point - inWindow(sprite->position() + tool.tip));
     // With a small scrub on the spot, as a hand makes.

@@ -22,8 +22,12 @@ struct ViewScript {
 /// A tool as a child sees it. The offsets are from its position, in its layer's space.
 struct SeenTool {
     const char* picture;
-    Vec2 tip;     ///< the end that does the work
-    Vec2 handle;  ///< where it is taken
+    Vec2 tip;                            ///< the end that does the work
+    Vec2 handle;                         ///< where it is taken
+    const char* otherPicture = nullptr;  ///< of a tool that changes between two
+
+    /// Null while it is out of sight.
+    [[nodiscard]] const Sprite* sprite() const;
 };
 
 /// Plays the levels as a child who understands them would. It looks at the scene, and sets no game state.
