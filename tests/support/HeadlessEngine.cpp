@@ -6,13 +6,19 @@
 #include "engine/platform/Window.h"
 #include "shell/Design.h"
 
+/// Fontconfig keeps its tables by offsets in place of pointers, which the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace game::test {
 namespace {
 
 /// One for the whole process, since GL is slow to start.
 void openWindowOnce() {
-    static const Window* const kWindow = new Window({.size = {1280, 768}, .headless = true});
-    (void)kWindow;
+    // Never closed. The pointer must stay in memory, or the leak checker takes the window for lost.
+    [[gnu::used]] static const Window* const kWindow = new Window({.size = {1280, 768}, .headless = true});
 }
 
 }  // namespace
