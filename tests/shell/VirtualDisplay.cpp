@@ -3,7 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <regex>
+#include <sstream>
 
 namespace game::test {
 
@@ -44,11 +44,11 @@ VirtualDisplay::VirtualDisplay(Size screen)
     : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                format("%gx%gx24", screen.width, screen.height)}) {
     // The server picks a free number, and says it when it is ready.
-    const std::regex numberLine("(?:^|\n)([0-9]+)\n");
     eventually([&] {
-        const std::string said = server_.output();
-        std::smatch match;
-        if (std::regex_search(said, match, numberLine)) name_ = ":" + match.str(1);
+        std::istringstream said(server_.output());
+        for (std::string line; std::getline(said, line).good();) {
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) name_ = ":" + line;
+        }
         return !name_.empty();
     });
     Display* display = name_.empty() ? nullptr : XOpenDisplay(name_.c_str());
