@@ -43,7 +43,7 @@ MessyRoom::MessyRoom(LevelLayer& level, Distance distance) {
     int number = 0;
     for (const Thing& thing : kThings) {
         auto* sprite = level.addNarrowed(format("Phs1_ZoomView_Objects%d.png", ++number),
-                                        isCloser ? thing.closer : thing.fromAfar, thing.z);
+                                         isCloser ? thing.closer : thing.fromAfar, thing.z);
         if (number <= kTappableThings) props_.add(sprite);
     }
 

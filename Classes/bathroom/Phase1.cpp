@@ -33,24 +33,12 @@ constexpr PopBubblesSetup kHearts{.addScenery = addGoodJobStage,
                                   .lineSeconds = 1.88f};
 
 constexpr std::array<ViewMaker, 18> kViews{
-    makeView<MessyBathroom>,
-    makeView<MopFootprints>,
-    makeView<ShowerDog>,
-    makeView<SoapDog>,
-    makeView<PopSoapBubbles>,
-    makeView<RinseDog>,
-    makeView<PraiseTheDog>,
-    makeView<SprayAwaySmell>,
-    makeView<PourCleaner>,
-    makeView<ScrubToilet>,
-    makeView<FlushToilet>,
-    makeView<PopBubbles, kToiletBubbles>,
-    makeView<SprayWindow>,
-    makeView<SpongeWindow>,
-    makeView<PolishWindow>,
-    makeView<WipeWetFloor>,
-    makeView<PopBubbles, kHearts>,
-    makeView<DecorateRoom, kDecorating>,
+    makeView<MessyBathroom>, makeView<MopFootprints>,       makeView<ShowerDog>,
+    makeView<SoapDog>,       makeView<PopSoapBubbles>,      makeView<RinseDog>,
+    makeView<PraiseTheDog>,  makeView<SprayAwaySmell>,      makeView<PourCleaner>,
+    makeView<ScrubToilet>,   makeView<FlushToilet>,         makeView<PopBubbles, kToiletBubbles>,
+    makeView<SprayWindow>,   makeView<SpongeWindow>,        makeView<PolishWindow>,
+    makeView<WipeWetFloor>,  makeView<PopBubbles, kHearts>, makeView<DecorateRoom, kDecorating>,
 };
 
 }  // namespace

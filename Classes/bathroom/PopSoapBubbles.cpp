@@ -13,9 +13,7 @@ void addSoapyDog(LevelLayer& level) {
 }
 
 constexpr PopBubblesSetup kOverTheBath{
-    .addScenery = addSoapyDog,
-    .line = "IT'S TIME TO POP THE BUBLES .mp3",
-    .lineSeconds = 2.3f};
+    .addScenery = addSoapyDog, .line = "IT'S TIME TO POP THE BUBLES .mp3", .lineSeconds = 2.3f};
 
 }  // namespace
 

@@ -6,8 +6,16 @@
 namespace game::bathroom {
 namespace {
 
-constexpr std::array<Vec2, 10> kDrops{{{560, 470}, {660, 470}, {610, 480}, {610, 400}, {565, 280},
-                                       {610, 280}, {675, 290}, {530, 350}, {680, 350}, {615, 370}}};
+constexpr std::array<Vec2, 10> kDrops{{{560, 470},
+                                       {660, 470},
+                                       {610, 480},
+                                       {610, 400},
+                                       {565, 280},
+                                       {610, 280},
+                                       {675, 290},
+                                       {530, 350},
+                                       {680, 350},
+                                       {615, 370}}};
 
 /// Where the water lands, from the shower's position.
 constexpr Vec2 kSprayOffset{-530, 0};
