@@ -36,7 +36,7 @@ ViewScript arranging(const char* name, std::vector<Move> moves) {
             if (isFinished()) return;
             game.press(move.from);
             game.slideTo(lerp(move.from, move.to, 0.5f));
-            if (&move == &moves.back()) player.reach(Player::Moment::Halfway);
+            player.reach(Player::Moment::Halfway);
             game.slideTo(move.to);
             game.release();
         }

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "menus/LevelScreen.h"
+#include "support/BedroomScript.h"
+#include "support/MenuPlayer.h"
+#include "support/OpenView.h"
+
+namespace game::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kBall = "Phs2_MainView_Zoom_Object1.png";
+constexpr const char* kPillow = "Phs2_BedView_Pillow1.png";
+constexpr const char* kTeddy = "Phs2_BedView_Teddy1.png";
+constexpr Vec2 kInTheGirlsArm{180, 205};
+
+class BedroomTest : public testing::Test {
+protected:
+    /// Once its things have come in.
+    LevelLayer& open(int view) {
+        check_progress_value = 0;
+        LevelLayer& level = openView(game, kBedroom, view);
+        game.wait(2);
+        return level;
+    }
+
+    HeadlessGame game;
+    Player player{game};
+};
+
+TEST_F(BedroomTest, IsPlayedFromItsCardToAPhotoAndOnToTheKitchen) {
+    enterLevel(game, kBedroom);
+    ASSERT_TRUE(player.playLevel());
+
+    EXPECT_EQ(Phase2_Level, 18);
+    EXPECT_EQ(check_progress_value, 32);
+    EXPECT_EQ(player.stickerWallsSeen, 1);
+    EXPECT_THAT(game.sounds.loops(), IsEmpty());
+    EXPECT_TRUE(Image::loadPng(writablePath("My_Album_0_2.png")).has_value());
+
+    game.tapPicture("Setting_nxt.png");
+    EXPECT_TRUE(game.waitUntil([] { return which_level == kKitchen; }));
+}
+
+TEST_F(BedroomTest, FollowsTheBathroom) {
+    openView(game, kBathroom, 18);
+    Phase2_Level = 0;
+    game.tapPicture("Setting_nxt.png");
+    game.wait(1.5f);
+
+    EXPECT_EQ(which_level, kBedroom);
+    EXPECT_EQ(Player::level()->viewNumber(), 1);
+}
+
+TEST_F(BedroomTest, ALockTakenAtTheEndOfAViewEndsWithThatView) {
+    openView(game, kBedroom, 1);
+    game.wait(5.3f);
+    game.tapPicture(kBall);
+    ASSERT_EQ(game.sounds.timesPlayed("Ball Tap.mp3"), 1);
+    ASSERT_TRUE(game.waitUntil([] { return director().isChangingScene(); }, 0.25f));
+
+    game.wait(0.3f);
+    EXPECT_FALSE(input().isEnabled());
+    EXPECT_EQ(check_progress_value, 0);
+}
+
+TEST_F(BedroomTest, AToyOnItsWayIntoTheBoxCannotBeCaught) {
+    // The drop's lock ends with the view's first, while the ball is still in the air.
+    const LevelLayer& level = openView(game, kBedroom, 2);
+    game.wait(0.4f);
+    game.press(findPicture(kBall)->position());
+    game.moveFinger(kOverTheToyBox);
+    game.wait(0.85f);
+    game.release();
+    game.waitForInput();
+    ASSERT_NE(findPicture(kBall), nullptr);
+
+    game.press(findPicture(kBall)->position());
+    EXPECT_FALSE(level.isHolding());
+    game.moveFinger(kOverTheToyBox);
+    game.release();
+    EXPECT_EQ(game.sounds.timesPlayed("Put in Toy Box.mp3"), 1);
+}
+
+TEST_F(BedroomTest, AWrongDropGoesHome) {
+    struct Case {
+        int view;
+        const char* picture;
+        Vec2 finger;
+        const char* shadow = nullptr;
+        int complaints = 0;
+    };
+    for (const Case& drop : {Case{2, kBall, {300, 600}, "Phs2_MainView_Zoom_Object1_shadow.png"},
+                             Case{10, kPillow, {715, 335}, nullptr, 1},  // on the other pillow's ring
+                             Case{11, "Phs2_BedView_Clock.png", {600, 400}, "Phs2_BedView_Clock_Shadow.png"},
+                             Case{15, "Phs2_Dressing_Table_Objects4.png", {100, 600}}}) {
+        SCOPED_TRACE(drop.picture);
+        open(drop.view);
+        game.sounds.played.clear();
+        const Sprite& piece = *findPicture(drop.picture);
+        const Vec2 home = piece.position();
+        const auto showsShadow = [&] { return drop.shadow != nullptr && findPicture(drop.shadow) != nullptr; };
+
+        game.press(home);
+        game.slideTo(drop.finger);
+        EXPECT_LT(distance(piece.position(), drop.finger + Vec2{0, 80}), 1);
+        EXPECT_FALSE(showsShadow());
+        game.release();
+        game.wait(0.4f);
+
+        EXPECT_EQ(piece.position(), home);
+        EXPECT_EQ(showsShadow(), drop.shadow != nullptr);
+        EXPECT_EQ(game.sounds.timesPlayed("wrong tap.mp3"), drop.complaints);
+    }
+}
+
+TEST_F(BedroomTest, APillowCaughtOnItsWayInStaysInTheHandAndOncePlacedStaysOnTheBed) {
+    const LevelLayer& level = openView(game, kBedroom, 10);
+    ASSERT_TRUE(
+        game.waitUntil([] { return findPicture(kPillow) != nullptr && findPicture(kPillow)->position().x > 50; }));
+    const Sprite& pillow = *findPicture(kPillow);
+    game.press(pillow.position());
+    game.moveFinger({450, 320});
+    game.wait(1);
+    game.release();
+    EXPECT_EQ(pillow.position(), (Vec2{435, 415}));
+
+    game.waitForInput();
+    game.press(pillow.position());
+    EXPECT_FALSE(level.isHolding());
+}
+
+TEST_F(BedroomTest, ATeddyTakenBeforeTheGirlArrivesGoesBackIntoHerArms) {
+    open(12);
+    game.press(kInTheGirlsArm);
+    game.slideTo({575, 190});
+    EXPECT_NE(findPicture(kTeddy), nullptr);
+    game.release();
+    game.wait(0.3f);
+    EXPECT_EQ(findPicture(kTeddy), nullptr);
+
+    game.wait(3);
+    const Color fur = game.pixelAt(kInTheGirlsArm);
+    game.drag(kInTheGirlsArm, {575, 190});
+    EXPECT_EQ(findPicture(kTeddy)->position(), (Vec2{575, 310}));
+    EXPECT_GT(game.pixelAt(kInTheGirlsArm).blue, fur.blue + 30) << "her arm was full, and is now empty";
+}
+
+TEST_F(BedroomTest, TheDryerReachesAllTheDustWhereverItIsTaken) {
+    for (const Vec2 grip : {Vec2{760, 330}, Vec2{930, 180}, Vec2{1015, 420}}) {
+        const LevelLayer& level = open(9);
+        game.press(grip);
+        // Two sweeps, which keep clear of the window's edges.
+        for (const Vec2 turn : {Vec2{980, 290}, Vec2{250, 290}, Vec2{250, 170}, Vec2{980, 170}}) game.slideTo(turn, 10);
+        game.release();
+        EXPECT_TRUE(level.isFinished()) << grip.x;
+        EXPECT_THAT(game.sounds.loops(), IsEmpty());
+    }
+}
+
+TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
+    open(15);
+    // Again and again, since the ring over the drawer swells and shrinks.
+    for (int tap = 0; tap < 21; ++tap) {
+        const std::string jewel = format("Phs2_Dressing_Table_Objects%d.png", std::array{4, 5, 7}.at(tap % 3));
+        game.tapPicture(jewel);
+        game.waitForInput();
+        ASSERT_NE(findPicture(jewel), nullptr);
+    }
+}
+
+TEST_F(BedroomTest, EachCurtainOpensOnceHoweverOftenItIsTapped) {
+    const LevelLayer& level = open(16);
+    for (int tap = 0; tap < 3; ++tap) game.tap({50, 400});
+    EXPECT_FALSE(level.isFinished());
+    for (int tap = 0; tap < 3; ++tap) game.tap({1000, 400});
+    game.wait(2.1f);
+
+    const auto curtains = findPictures("Phs2_Window_View_Curtain.png");
+    EXPECT_NEAR(curtains.at(0)->position().x, 1250, 1);
+    EXPECT_NEAR(curtains.at(1)->position().x, -220, 1);
+    EXPECT_EQ(check_progress_value, 2);
+}
+
+TEST_F(BedroomTest, TheVacuumHumsWhileItIsHeldAndTheClockTicksUntilItsViewIsLeft) {
+    open(3);
+    game.press({900, 400});
+    EXPECT_THAT(game.sounds.loops(), ElementsAre("Vaccume Cleaner.mp3"));
+    game.release();
+    EXPECT_THAT(game.sounds.loops(), IsEmpty());
+
+    open(11);
+    EXPECT_THAT(game.sounds.loops(), ElementsAre("Clock Tap.mp3"));
+    game.pressBack();
+    EXPECT_THAT(game.sounds.loops(), IsEmpty());
+    EXPECT_NE(game.waitFor<LevelScreen>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
