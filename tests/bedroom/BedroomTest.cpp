@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "menus/LevelScreen.h"
+#include "shell/Routes.h"
 #include "support/BedroomScript.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
@@ -38,10 +39,14 @@ TEST_F(BedroomTest, IsPlayedFromItsCardToAPhotoAndOnToTheKitchen) {
     EXPECT_EQ(check_progress_value, 32);
     EXPECT_EQ(player.stickerWallsSeen, 1);
     EXPECT_THAT(game.sounds.loops(), IsEmpty());
-    EXPECT_TRUE(Image::loadPng(writablePath("My_Album_0_2.png")).has_value());
+    const Image photo = Image::loadPng(writablePath("My_Album_0_2.png")).value();
+    const Vec2 onTheBar{560, 710};
+    EXPECT_NEAR(photo.at(560, 768 - 710).green, game.pixelAt(onTheBar).green, 4) << "this photo shows the progress bar";
 
+    struct Kitchen : Layer {};
+    routes.kitchen = [] { return Scene::holding(make<Kitchen>()); };
     game.tapPicture("Setting_nxt.png");
-    EXPECT_TRUE(game.waitUntil([] { return which_level == kKitchen; }));
+    EXPECT_NE(game.waitFor<Kitchen>(), nullptr);
 }
 
 TEST_F(BedroomTest, FollowsTheBathroom) {
