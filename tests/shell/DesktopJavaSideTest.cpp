@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "Process.h"
 #include "desktop/DesktopJavaSide.h"
 #include "shell/demoClass.h"
 #include "support/HeadlessEngine.h"
+#include "support/Process.h"
 
 namespace game::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 
 namespace game::test {
 namespace {

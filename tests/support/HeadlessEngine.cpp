@@ -48,6 +48,7 @@ void HeadlessEngine::restartEngine() {
 void HeadlessEngine::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         now_ += kStepSeconds;
+        if (beforeStep) beforeStep();
         engine_->step();
         if (afterStep) afterStep();
     }

@@ -57,7 +57,8 @@ public:
     TestPlatform host;
     RecordedAudio sounds{now_};
     std::vector<std::string> debugLog;
-    /// Called after every frame.
+    /// Called before and after every frame.
+    std::function<void()> beforeStep;
     std::function<void()> afterStep;
 
 protected:

@@ -1,4 +1,4 @@
-#include "Process.h"
+#include "support/Process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,10 +12,16 @@ namespace game::test {
 
 bool eventually(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(5ms)) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(2ms)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
     }
     return true;
+}
+
+long statusOf(pid_t process, const std::string& field) {
+    const std::string status = readFile(format("/proc/%d/status", process)).value_or("");
+    const std::string label = "\n" + field + ":";
+    return std::stol(status.substr(status.find(label) + label.size()));
 }
 
 Process::Process(std::vector<std::string> words) {
@@ -52,12 +58,6 @@ std::string Process::output() const {
 
 bool Process::eventuallySays(const std::string& text) const {
     return eventually([&] { return hasSaid(text); });
-}
-
-long Process::sleeps() const {
-    const std::string status = readFile(format("/proc/%d/status", id_)).value_or("");
-    const std::string field = "\nvoluntary_ctxt_switches:";
-    return std::stol(status.substr(status.find(field) + field.size()));
 }
 
 }  // namespace game::test

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Process.h"
+#include "support/Process.h"
 
 namespace game::test {
 

@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

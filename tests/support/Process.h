@@ -12,6 +12,9 @@ namespace game::test {
 /// Waits in real time until the condition holds. Returns false if it does not within half a minute.
 bool eventually(const std::function<bool()>& condition);
 
+/// A number from the kernel's status of a process, such as "VmRSS".
+long statusOf(pid_t process, const std::string& field);
+
 /// Another program, which is ended with this object if it still runs.
 class Process {
 public:
@@ -26,8 +29,9 @@ public:
     [[nodiscard]] std::string output() const;
     [[nodiscard]] bool hasSaid(const std::string& text) const { return output().find(text) != std::string::npos; }
     [[nodiscard]] bool eventuallySays(const std::string& text) const;
+    [[nodiscard]] pid_t id() const { return id_; }
     /// How often its main thread has gone to sleep.
-    [[nodiscard]] long sleeps() const;
+    [[nodiscard]] long sleeps() const { return statusOf(id_, "voluntary_ctxt_switches"); }
 
 private:
     ScratchFolder folder_;
