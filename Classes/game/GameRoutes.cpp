@@ -2,6 +2,7 @@
 
 #include "bathroom/Phase1.h"
 #include "bedroom/Phase2.h"
+#include "decoration/Phase4.h"
 #include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
 #include "menus/SplashActivity.h"
@@ -23,7 +24,7 @@ Routes gameRoutes() {
 
         .kitchen = SplashActivity::scene,
 
-        .decoration = SplashActivity::scene,
+        .decoration = Phase4::createScene,
 
         .album = []() -> Ref<Layer> { return AlbumView::create(); },
     };

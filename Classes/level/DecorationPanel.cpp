@@ -21,9 +21,9 @@ DecorationPanel::DecorationPanel(LevelLayer& level, PanelSetup setup) : level_(l
     float y = setup_.topRow;
     for (const Ornament& ornament : setup_.ornaments) {
         const PanelRow places = setup_.rows.empty() ? PanelRow{{80, y}, {230, y}} : setup_.rows.at(rows_.size());
-        auto* kindButton = level.addPicture(setup_.button, places.kind - inset);
+        auto* kindButton = level.addPicture(setup_.button, places.kind - inset, setup_.z);
         addFace(*kindButton)->setPicture(ornament.icon);
-        auto* variantButton = level.addPicture(setup_.button, places.variant - inset);
+        auto* variantButton = level.addPicture(setup_.button, places.variant - inset, setup_.z);
         rows_.push_back({kindButton, variantButton, addFace(*variantButton)});
         y -= kRowSpacing;
     }

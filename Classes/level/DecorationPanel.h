@@ -31,6 +31,7 @@ struct PanelRow {
 
 struct PanelSetup {
     const char* button = "Phs1_Bath_Decoration_Panel_Button.png";
+    int z = 0;
     float topRow = 600;
     std::vector<PanelRow> rows;  ///< without, they are evenly spaced down from the top row
     /// Every tapped button wobbles like jelly, and a variant's takes no tap meanwhile. Otherwise the chosen kind
@@ -49,6 +50,7 @@ public:
 
     [[nodiscard]] const std::vector<Ornament>& ornaments() const { return setup_.ornaments; }
     [[nodiscard]] const Ornament& chosen() const { return setup_.ornaments[chosen_]; }
+    [[nodiscard]] std::size_t chosenRow() const { return chosen_; }
     /// The middle of the variants' column.
     [[nodiscard]] float variantsX() const { return rows_.front().variantButton->position().x; }
 

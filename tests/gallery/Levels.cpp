@@ -30,5 +30,9 @@ TEST(Gallery, Bedroom) {
     drawLevel(kBedroom, "bedroom");
 }
 
+TEST(Gallery, Decoration) {
+    drawLevel(kDecoration, "decoration");
+}
+
 }  // namespace
 }  // namespace game::test

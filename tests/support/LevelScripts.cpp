@@ -12,7 +12,7 @@ const LevelScript& scriptOfLevel(int level) {
 
         {kKitchen, {}},
 
-        {kDecoration, {}},
+        {kDecoration, decorationScript()},
     };
     return kScripts.at(level);
 }

@@ -6,10 +6,16 @@
 namespace game::test {
 
 LevelLayer& openView(HeadlessGame& game, LevelNumber level, int view) {
+    return openScene(game, [level, view] {
+        Phase1_Level = Phase2_Level = view - 1;
+        RunningScreen = view;
+        return routes.level(level);
+    });
+}
+
+LevelLayer& openScene(HeadlessGame& game, const std::function<Ref<Scene>()>& createScene) {
     if (Player::level() == nullptr) game.waitFor<MainScreen>();
-    Phase1_Level = Phase2_Level = view - 1;
-    RunningScreen = view;
-    fadeTo(routes.level(level), 0.5f);
+    fadeTo(createScene(), 0.5f);
     game.waitUntil([] { return !director().isChangingScene(); });
     return *Player::level();
 }

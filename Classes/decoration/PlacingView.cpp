@@ -1,0 +1,28 @@
+#include "decoration/PlacingView.h"
+
+namespace game::decoration {
+
+PlacingView::PlacingView(DecorationLayer& layer, Ease easeHome)
+    : View(layer), layer_(layer), pieces_({.secondsHome = 0.5f, .easeHome = easeHome}) {}
+
+void PlacingView::touchBegan(Vec2 point) {
+    if (pieces_.pickUp(point) == nullptr) return;
+    layer_.Tap_Sound();
+    onPickedUp();
+}
+
+void PlacingView::touchMoved(Vec2 point) {
+    pieces_.follow(point);
+    if (!isHolding() || !hasArrived(*pieces_.held())) return;
+    const Piece& piece = pieces_.place();
+    piece.sprite->stopAllActions();
+    onPlaced(piece);
+}
+
+void PlacingView::touchEnded(Vec2 /*point*/) {
+    if (!isHolding()) return;
+    pieces_.sendHome();
+    layer_.lockInput(0.5f);
+}
+
+}  // namespace game::decoration
