@@ -9,7 +9,6 @@ namespace {
 constexpr int kBubbles = 10;
 constexpr int kBubbleZ = 10;
 constexpr int kPuffZ = 100;
-constexpr Rect kStartArea{100, 100, 800, 500};
 constexpr Size kHitBox{80, 80};
 
 Vec2 randomPointIn(const Rect& area) {
@@ -22,9 +21,10 @@ Vec2 randomPointIn(const Rect& area) {
 BubbleField::BubbleField(LevelLayer& level, const BubbleSetup& setup) : level_(level), setup_(setup) {
     for (int i = 0; i < kBubbles; ++i) {
         auto* bubble = bubbles_.emplace_back(level.addChild(make<Node>(), kBubbleZ));
-        bubble->setPosition(randomPointIn(kStartArea));
+        bubble->setPosition(randomPointIn(setup.startArea));
         narrow({bubble}, setup.narrowing);
-        auto* film = bubble->addChild(make<Sprite>(format("%s.png", setup.kind)));
+        const std::string name = setup.variants > 0 ? format(setup.kind, randomBelow(setup.variants) + 1) : setup.kind;
+        auto* film = bubble->addChild(make<Sprite>(name + ".png"));
         film->run(act::forever(act::rotateBy(10, randomBelow(2) == 0 ? 360 : -360)));
     }
     level.schedule("move_Bubble", 0, [this] { move_Bubble(); });
@@ -63,7 +63,11 @@ void BubbleField::burst(Node& bubble) {
     bubble.stopAllActions();
     Node& film = *bubble.children().front();
     film.stopAllActions();
-    film.run(act::sequence(frame(1, 0), frame(2, 0.05f), frame(3, 0.05f), act::delay(0.05f), act::hide()));
+    if (setup_.variants > 0) {
+        film.run(act::sequence(act::eased(Ease::BounceInOut, act::scaleTo(0.1f, 0)), act::hide()));
+    } else {
+        film.run(act::sequence(frame(1, 0), frame(2, 0.05f), frame(3, 0.05f), act::delay(0.05f), act::hide()));
+    }
 
     auto* puff = level_.addPicture("Monster1_right.png", bubble.position(), kPuffZ);
     puff->setScale(0);

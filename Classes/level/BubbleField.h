@@ -23,6 +23,9 @@ struct BubbleSetup {
     enum class Cheer { Nothing, LoveOfBubbles, Praise };
 
     const char* kind = kSoapBubble;
+    /// With variants, `kind` has a "%d" for one drawn at random, and a pop shrinks it instead of bursting it.
+    int variants = 0;
+    Rect startArea{100, 100, 800, 500};
     Drift drift;
     /// On every third pop, one of the two at even odds.
     std::array<Cheer, 2> cheers{Cheer::LoveOfBubbles, Cheer::Praise};

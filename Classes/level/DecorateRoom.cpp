@@ -92,7 +92,7 @@ void DecorateRoom::takeItemAt(Vec2 point) {
     });
     if (taken == items_.rend()) return;
     std::rotate(std::prev(taken.base()), taken.base(), items_.end());
-    audio().playEffect("Tap button.mp3");
+    audio().playEffect(kPickUpSound);
     liftLastItem();
 }
 

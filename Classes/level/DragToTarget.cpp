@@ -13,16 +13,26 @@ void DragToTarget::add(Sprite* sprite, Vec2 home, std::optional<Rect> grip) {
     pieces_.push_back({sprite, home, static_cast<int>(pieces_.size()), grip});
 }
 
+std::vector<DragToTarget::Piece*> DragToTarget::piecesAt(Vec2 point) {
+    std::vector<Piece*> found;
+    for (Piece& piece : pieces_) {
+        const bool isFree = !piece.isPlaced && (setup_.canBeCaught || piece.sprite->runningActions() == 0);
+        if (isFree && piece.grip.value_or(piece.sprite->boundingBox()).contains(point)) found.push_back(&piece);
+    }
+    return found;
+}
+
 DragToTarget::Piece* DragToTarget::pickUp(Vec2 point) {
-    const auto piece = std::ranges::find_if(pieces_, [&](const Piece& candidate) {
-        const bool isFree = !candidate.isPlaced && (setup_.canBeCaught || candidate.sprite->runningActions() == 0);
-        return isFree && candidate.grip.value_or(candidate.sprite->boundingBox()).contains(point);
-    });
-    if (piece == pieces_.end()) return nullptr;
-    held_ = &*piece;
-    held_->sprite->stopActions(kWayHome);
-    if (setup_.heldZ) held_->sprite->setZ(*setup_.heldZ);
+    const auto pieces = piecesAt(point);
+    if (pieces.empty()) return nullptr;
+    take(*pieces.front());
     return held_;
+}
+
+void DragToTarget::take(Piece& piece) {
+    held_ = &piece;
+    piece.sprite->stopActions(kWayHome);
+    if (setup_.heldZ) piece.sprite->setZ(*setup_.heldZ);
 }
 
 void DragToTarget::follow(Vec2 point) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "platform_ext/Prelude.h"
 
@@ -32,8 +33,11 @@ public:
     void add(Sprite* sprite, Vec2 home, std::optional<Rect> grip = {});
     void add(Sprite* sprite) { add(sprite, sprite->position()); }
 
-    /// The piece that the touch took, or null.
+    /// The pieces that a touch there could take.
+    std::vector<Piece*> piecesAt(Vec2 point);
+    /// Takes the first of them and returns it, or null.
     Piece* pickUp(Vec2 point);
+    void take(Piece& piece);
     /// Does nothing while no piece is held.
     void follow(Vec2 point) const;
     /// Lets go of the held piece for good, and returns it.

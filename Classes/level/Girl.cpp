@@ -22,9 +22,9 @@ SkeletonAnimation* addGirl(LevelLayer& level, Vec2 position, float scale, int z)
     return girl;
 }
 
-SkeletonAnimation* addCheeringGirl(LevelLayer& level) {
+SkeletonAnimation* addCheeringGirl(LevelLayer& level, float delay) {
     auto* girl = addGirl(level, {512, -100}, 2);
-    girl->run(act::sequence(act::delay(0.5f), SetAnimation::create(girl, "Cheers", false),
+    girl->run(act::sequence(act::delay(delay), SetAnimation::create(girl, "Cheers", false),
                             act::delay(GetAnimationDuration(girl, "Cheers")),
                             AddAnimation::create(girl, "Cheers_Idle", true)));
     return girl;

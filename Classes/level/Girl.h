@@ -13,7 +13,7 @@ void addShadow(Node& character, Vec2 position, float scale);
 SkeletonAnimation* addGirl(LevelLayer& level, Vec2 position, float scale, int z = 0);
 
 /// Large, in the middle: she cheers once and then stays merry.
-SkeletonAnimation* addCheeringGirl(LevelLayer& level);
+SkeletonAnimation* addCheeringGirl(LevelLayer& level, float delay = 0.5f);
 
 /// The stage between two tasks: the cheering girl before the good-job backdrop, with a fanfare.
 void addGoodJobStage(LevelLayer& level);

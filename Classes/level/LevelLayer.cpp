@@ -114,7 +114,9 @@ void LevelLayer::increse_Progree_Bar() {
 }
 
 void LevelLayer::finishView(float secondsToNextView) {
-    if (!isFinished_) increse_Progree_Bar();
+    if (isFinished_) return;
+    onViewFinished();
+    increse_Progree_Bar();
     finishWithoutStep(secondsToNextView);
 }
 

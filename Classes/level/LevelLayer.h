@@ -116,6 +116,8 @@ protected:
 
     /// Shortly after the view has opened: applies the sticker rule.
     virtual void Start_Vocal();
+    /// A view has just been finished, and its progress step is about to be taken.
+    virtual void onViewFinished() {}
     virtual void goToNextView() = 0;
     /// Ends this view's input, timers, voice line and sounds, before its scene is replaced.
     void fallSilent();

@@ -49,7 +49,8 @@ bool Tool::pickUp(Vec2 point) {
     if (isOutOfReach || !sprite_->contains(point) || !setup_.reach.contains(point)) return false;
 
     isHeld_ = true;
-    const Vec2 grip = point - position();
+    Vec2 grip = point - position();
+    if (const auto limit = setup_.furthestGrip) grip = {std::min(grip.x, limit->x), std::min(grip.y, limit->y)};
     carryOffset_ = setup_.lift.value_or(-Vec2{std::trunc(grip.x), std::trunc(grip.y)});
     sprite_->stopActions(kTravel);
     if (setup_.idling == ToolSetup::Idling::ExceptInHand) {
@@ -61,7 +62,7 @@ bool Tool::pickUp(Vec2 point) {
 
 void Tool::follow(Vec2 point) {
     if (setup_.followsRightOf && point.x <= *setup_.followsRightOf) return;
-    sprite_->setPosition(point + carryOffset_);
+    sprite_->setPosition(carriedAt(point));
     placeCompanion();
 }
 

@@ -44,6 +44,9 @@ struct ToolSetup {
     bool canBeCaught = true;  ///< on its way in or home
     /// How far from the finger it is carried. Without, it is carried by the point at which it was taken.
     std::optional<Vec2> lift;
+    /// Taken further right or higher than this, from its position, it comes to the finger: held by an empty corner
+    /// of its picture, it could not be carried to all of its work.
+    std::optional<Vec2> furthestGrip;
     std::optional<float> followsRightOf;  ///< it stays behind while the finger is further left
     ToolReturn putBack;
 };
@@ -68,6 +71,8 @@ public:
 
     /// Returns whether the touch took it.
     bool pickUp(Vec2 point);
+    /// Where a finger at that point holds it.
+    [[nodiscard]] Vec2 carriedAt(Vec2 point) const { return point + carryOffset_; }
     void follow(Vec2 point);
     /// Lets go of it, sends it home, and takes the lock of a release.
     void putBack();

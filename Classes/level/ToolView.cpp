@@ -9,7 +9,7 @@ void ToolView::bringTool(const ToolSetup& tool, const ToolSoundSetup& sound) {
 
 void ToolView::touchBegan(Vec2 point) {
     if (!tool_->pickUp(point)) return;
-    level_.Tap_Sound();
+    soundPickUp();
     sound_->onPickedUp();
     onPickedUp(point);
 }

@@ -23,6 +23,7 @@ protected:
     [[nodiscard]] Tool& tool() { return *tool_; }
     [[nodiscard]] ToolSound& toolSound() { return *sound_; }
 
+    virtual void soundPickUp() const { level_.Tap_Sound(); }
     virtual void onPickedUp(Vec2 /*finger*/) {}
     /// The tool has followed the finger already.
     virtual void onDragged(Vec2 finger) = 0;

@@ -4,6 +4,8 @@
 
 namespace game {
 
+constexpr const char* kPickUpSound = "Tap button.mp3";
+
 /// One task of a level. Its constructor puts its pictures on the level's layer, and it answers the touches there.
 class View {
 public:

@@ -59,6 +59,11 @@ const SkeletonData::Animation* Skeleton::currentAnimation(int track) const {
     return entry == tracks_.end() ? nullptr : entry->second.queue.front().animation;
 }
 
+bool Skeleton::hasQueuedAnimation(int track) const {
+    const auto entry = tracks_.find(track);
+    return entry != tracks_.end() && entry->second.queue.size() > 1;
+}
+
 void Skeleton::setToSetupPose() {
     resetPose();
     for (Slot& slot : slots_) slot.color = kWhite;

@@ -40,6 +40,8 @@ public:
     void clearTracks() { tracks_.clear(); }
     /// What the track plays or has finished playing, or null.
     [[nodiscard]] const SkeletonData::Animation* currentAnimation(int track) const;
+    /// Whether another animation waits behind that one.
+    [[nodiscard]] bool hasQueuedAnimation(int track) const;
 
     /// Bones, attachments and slot colours as the data has them.
     virtual void setToSetupPose();
