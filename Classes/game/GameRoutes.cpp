@@ -3,6 +3,7 @@
 #include "bathroom/Phase1.h"
 #include "bedroom/Phase2.h"
 #include "decoration/Phase4.h"
+#include "kitchen/Phase3.h"
 #include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
 #include "menus/SplashActivity.h"
@@ -22,7 +23,7 @@ Routes gameRoutes() {
 
         .bedroom = Phase2::createScene,
 
-        .kitchen = SplashActivity::scene,
+        .kitchen = Phase3::createScene,
 
         .decoration = Phase4::createScene,
 

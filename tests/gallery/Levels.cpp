@@ -30,6 +30,10 @@ TEST(Gallery, Bedroom) {
     drawLevel(kBedroom, "bedroom");
 }
 
+TEST(Gallery, Kitchen) {
+    drawLevel(kKitchen, "kitchen");
+}
+
 TEST(Gallery, Decoration) {
     drawLevel(kDecoration, "decoration");
 }

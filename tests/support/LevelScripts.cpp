@@ -10,7 +10,7 @@ const LevelScript& scriptOfLevel(int level) {
 
         {kBedroom, bedroomScript()},
 
-        {kKitchen, {}},
+        {kKitchen, kitchenScript()},
 
         {kDecoration, decorationScript()},
     };

@@ -1,0 +1,83 @@
+#include "kitchen/Phase3.h"
+
+#include "kitchen/CleanTable.h"
+#include "kitchen/Interludes.h"
+#include "kitchen/MessyKitchen.h"
+#include "kitchen/Ornaments.h"
+#include "kitchen/PaintFlower.h"
+#include "kitchen/PlaceFlowerPot.h"
+#include "kitchen/PutAway.h"
+#include "kitchen/RepairWall.h"
+#include "kitchen/RinseDishes.h"
+#include "kitchen/SoapDish.h"
+#include "kitchen/ThrowWaste.h"
+#include "kitchen/VacuumFloor.h"
+#include "platform_ext/ScaledScenes.h"
+#include "shell/Routes.h"
+
+namespace game {
+namespace {
+
+using namespace kitchen;
+
+constexpr FrameSetup kFrame{.level = kKitchen,
+                            .screenName = "Phase3",
+                            .tapSound = "Other button.mp3",
+                            .hidesMoreButton = true,
+                            .particleZ = 10,
+                            .backKeyDelay = 1,
+                            .entryLock = std::nullopt};
+
+constexpr std::array<ViewMaker, 19> kViews{
+    makeView<MessyKitchen>,
+    makeView<ScrapeTiles>,
+    makeView<SpreadGlue>,
+    makeView<LayTiles>,
+    makeView<ThrowWaste>,
+    makeView<VacuumFloor>,
+    makeView<PaintFlower>,
+    makeView<PutAway, kOntoTheTray>,
+    makeView<SprayTable>,
+    makeView<PopBubbles, kSoapBubbles>,
+    makeView<SpongeTable>,
+    makeView<PlaceFlowerPot>,
+    makeView<PutAway, kIntoTheSink>,
+    makeView<SoapDish, kFirstPlate>,
+    makeView<SoapDish, kSecondPlate>,
+    makeView<SoapDish, kCup>,
+    makeView<RinseDishes>,
+    makeView<PopBubbles, kFlyingDishes>,
+    makeView<DecorateRoom, kDecorating>,
+};
+
+/// The second plate and the cup follow the first plate before the same sink, as if in one view.
+bool comesWithoutFade(int view) {
+    return view == 15 || view == 16;
+}
+
+}  // namespace
+
+Phase3::Phase3() : LevelLayer(kFrame) {
+    logDebug("Running Scene::%d", RunningScreen);
+    buildView(kViews, RunningScreen);
+}
+
+void Phase3::Navigation() {
+    if (comesWithoutFade(RunningScreen)) {
+        replaceSceneScaled(createScene());
+    } else {
+        fadeTo(createScene(), 0.5f);
+    }
+}
+
+void Phase3::PlayAppreciation() const {
+    if (runningActions() == 0) appreciation_Vocal();
+}
+
+void Phase3::onViewFinished() {
+    lockInputForGood();
+    ++RunningScreen;
+    PlayAppreciation();
+}
+
+}  // namespace game
