@@ -7,6 +7,7 @@
 #include "shell/GoogleAnalytics.h"
 #include "shell/Routes.h"
 #include "shell/demoClass.h"
+#include "toolkit/Factories.h"
 #include "toolkit/TimedActions.h"
 
 namespace game {
@@ -59,9 +60,7 @@ Sprite* LevelLayer::addBackground(const std::string& picture) {
 }
 
 Sprite* LevelLayer::addPicture(const std::string& picture, Vec2 position, int z) {
-    auto* sprite = addChild(make<Sprite>(picture), z);
-    sprite->setPosition(position);
-    return sprite;
+    return addSprite(*this, picture, position, z);
 }
 
 Sprite* LevelLayer::addNarrowed(const std::string& picture, Vec2 position, int z) {

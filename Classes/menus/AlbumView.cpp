@@ -28,7 +28,7 @@ constexpr const char* kLastSavedPhoto = "Share_Image_Name";
 
 AlbumView::AlbumView() : store_(which_level) {
     listenToTouches();
-    createSprite(this, "PopUp_Bg.png", kDesignCentre, kBackdropZ)->setScaleX(kWideBackdropScale);
+    addSprite(*this, "PopUp_Bg.png", kDesignCentre, kBackdropZ)->setScaleX(kWideBackdropScale);
     if (!isAlbumViewOpen) flash();  // a new photo, not a rebuild after a deletion
     isAlbumViewOpen = true;
     isMainScreen = false;
@@ -50,7 +50,7 @@ void AlbumView::flash() {
 }
 
 Sprite* AlbumView::addButton(const std::string& picture, float x) {
-    Sprite* button = createSprite(this, picture, x, 70, kButtonZ);
+    Sprite* button = addSprite(*this, picture, {x, 70}, kButtonZ);
     if (isIphone) button->setScaleX(0.9f);
     return button;
 }

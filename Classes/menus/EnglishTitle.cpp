@@ -27,7 +27,7 @@ EnglishTitle::EnglishTitle() : Title("MS_Title_Bg.png") {
     board().run(act::sequence(act::delay(kBoardDelay), swell()));
     for (int number = 1; const Vec2 landing : kLandings) dropPiece(number++, landing);
 
-    Sprite* soap = createSprite(this, "MS_Title_Soap.png", {655, 570}, kPieceZ);
+    Sprite* soap = addSprite(*this, "MS_Title_Soap.png", {655, 570}, kPieceZ);
     soap->setScale(0);
     soap->run(act::sequence(act::delay(kBoardDelay), swell(), pulse()));
 
@@ -35,7 +35,7 @@ EnglishTitle::EnglishTitle() : Title("MS_Title_Bg.png") {
 }
 
 void EnglishTitle::dropPiece(int number, Vec2 landing) {
-    Sprite* piece = createSprite(this, format("MS_Title_Part%d.png", number), landing + Vec2{0, 800}, kPieceZ);
+    Sprite* piece = addSprite(*this, format("MS_Title_Part%d.png", number), landing + Vec2{0, 800}, kPieceZ);
     piece->run(act::sequence(act::delay(0.25f * static_cast<float>(number)), act::moveTo(0.3f, landing - Vec2{0, 20}),
                              act::moveTo(0.2f, landing)));
     piece->run(act::sequence(act::delay(3.5f), pulse()));

@@ -41,8 +41,8 @@ LanguageSelection::LanguageSelection() {
 }
 
 MenuItem* LanguageSelection::addItem(const std::string& picture, Vec2 position, int tag) {
-    MenuItem* item =
-        createButton(this, picture, picture, &LanguageSelection::Button_TouchMethod, position.x, position.y);
+    MenuItem* item = addMenuItem(
+        *this, make<MenuItem>(picture, std::bind_front(&LanguageSelection::Button_TouchMethod, this)), position);
     item->setTag(tag);
     return item;
 }
@@ -51,7 +51,7 @@ void LanguageSelection::addBackdrop() {
     // An item that covers the window, so that no touch gets through to the screen beneath.
     MenuItem* backdrop = addItem("Complete_PopupBg.png", kDesignCentre, kBackdropTag);
     backdrop->setScaleX(kWideBackdropScale);
-    Sprite* box = createSprite(backdrop, "PopUp_Box.png", backdrop->size().centre());
+    Sprite* box = addSprite(*backdrop, "PopUp_Box.png", backdrop->size().centre());
     box->setRotation(90);
     box->setScaleY(0.85f);
 }

@@ -24,8 +24,8 @@ ActionRef swell() {
 
 LevelCard::LevelCard(const Setup& setup)
     : number_(setup.number),
-      room_(createSprite(this, format("LS_Level%d.png", number_), setup.roomAt)),
-      name_(createSprite(this, format("LS_Level_Name%d.png", number_), setup.nameAt)) {
+      room_(addSprite(*this, format("LS_Level%d.png", number_), setup.roomAt)),
+      name_(addSprite(*this, format("LS_Level_Name%d.png", number_), setup.nameAt)) {
     name_->run(swing());
     if (LanguageID == kEnglish) return;
 
@@ -35,7 +35,7 @@ LevelCard::LevelCard(const Setup& setup)
     label->setColor(kBlack);
     label->setPosition(setup.nameAt + Vec2{0, setup.labelLift});
     label->run(swing());
-    createSprite(label, format("LS_Name_Plate%d.png", number_), label->size().centre(), kUnderTheLabel);
+    addSprite(*label, format("LS_Name_Plate%d.png", number_), label->size().centre(), kUnderTheLabel);
 }
 
 void LevelCard::pop(std::function<void()> then) {

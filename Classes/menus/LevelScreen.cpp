@@ -62,10 +62,10 @@ LevelScreen::LevelScreen() : MenuLayer("LS_Sky_Bg.png") {
 }
 
 void LevelScreen::addHouse() {
-    createSprite(this, "LS_Level_Front_Home.png", kDesignCentre);
+    addSprite(*this, "LS_Level_Front_Home.png", kDesignCentre);
     for (const auto& setup : kCards) cards_.push_back(addChild(make<LevelCard>(setup)));
-    createSprite(this, "LS_Grass1.png", 512, 40, kLawnZ)->setScaleX(kWideBackdropScale);
-    for (const Vec2 position : kTufts) createSprite(this, "LS_Grass2.png", position);
+    addSprite(*this, "LS_Grass1.png", {512, 40}, kLawnZ)->setScaleX(kWideBackdropScale);
+    for (const Vec2 position : kTufts) addSprite(*this, "LS_Grass2.png", position);
 }
 
 void LevelScreen::addButtons() {

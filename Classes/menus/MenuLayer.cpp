@@ -14,7 +14,7 @@ constexpr int kPopupZ = 100000;
 
 MenuLayer::MenuLayer(const std::string& backdrop) {
     setScaleX(kWideLayerScale);
-    createSprite(this, backdrop, kDesignCentre)->setScaleX(kWideBackdropScale);
+    addSprite(*this, backdrop, kDesignCentre)->setScaleX(kWideBackdropScale);
     listenToTouches();
     scheduleOnce(&MenuLayer::EnabledKeyBack, 2.0f);
 }

@@ -17,7 +17,7 @@ PhotoPanel::PhotoPanel(const Handler& onDelete, const Handler& onSave)
 
 MenuItem* PhotoPanel::addButton(const std::string& picture, float offset, const Handler& handler) {
     const auto onTap = [this, handler](MenuItem& /*sender*/) { handler(*this); };
-    return createButton(this, picture, picture, onTap, size().width / 2 + offset, 70);
+    return addMenuItem(*this, make<MenuItem>(picture, onTap), {size().width / 2 + offset, 70});
 }
 
 void PhotoPanel::showPhoto(int id, const std::filesystem::path& file) {

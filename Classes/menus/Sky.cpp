@@ -18,7 +18,7 @@ Sky::Sky() {
 }
 
 void Sky::addCloud() {
-    Sprite* cloud = createSprite(this, "LS_Cloud.png", randomCloudStart());
+    Sprite* cloud = addSprite(*this, "LS_Cloud.png", randomCloudStart());
     cloud->setScale(1.5f);
     const float crossingSeconds = randomBetween(20, 25);
     cloud->run(act::forever(act::moveBy(crossingSeconds, {1350, 0}), act::place(randomCloudStart())));

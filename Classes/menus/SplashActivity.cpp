@@ -3,12 +3,13 @@
 #include "menus/MainScreen.h"
 #include "platform_ext/ScaledScenes.h"
 #include "shell/demoClass.h"
+#include "toolkit/Factories.h"
 
 namespace game {
 
 SplashActivity::SplashActivity() {
     demoClass::ORVPromotion_HideMoreButton();
-    addChild(make<Sprite>("Splash.png"))->setPosition(windowCentre());
+    addSprite(*this, "Splash.png", windowCentre());
     scheduleOnce(&SplashActivity::Navigate, 0.2f);
 }
 

@@ -43,13 +43,13 @@ void StickerTray::setHomePointsOnce() {
 StickerTray::StickerTray(int earned) {
     for (int number = earned + 1; number <= kStickerCount; ++number) {
         const Place place = placeOf(number);
-        createSprite(this, format("Stricker_view_Object_main__shadow_%d.png", number), place.sticker);
+        addSprite(*this, format("Stricker_view_Object_main__shadow_%d.png", number), place.sticker);
         addStar(number, place.star);
     }
 }
 
 void StickerTray::addStar(int number, Vec2 position) {
-    Sprite* star = createSprite(this, "Stricker_view_Star.png", position, kStarZ);
+    Sprite* star = addSprite(*this, "Stricker_view_Star.png", position, kStarZ);
     Label* label = star->addChild(make<Label>(std::to_string(number), systemFont(kRoundedFontName, 40)));
     label->setColor(kNumberColor);
     label->setPosition({32, 30});

@@ -15,7 +15,7 @@ Ref<Title> Title::inLanguage(int languageId) {
     return make<TranslatedTitle>(picture);
 }
 
-Title::Title(const std::string& boardPicture) : board_(createSprite(this, boardPicture, {675, 545})) {
+Title::Title(const std::string& boardPicture) : board_(addSprite(*this, boardPicture, {675, 545})) {
     board_->setScale(0);
     stayBusyFor(3.5f);
 }

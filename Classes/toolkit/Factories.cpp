@@ -28,6 +28,18 @@ void addToCounter(const std::string& key, int amount) {
 
 }  // namespace
 
+Sprite* addSprite(Node& parent, const std::string& picture, Vec2 position, int z) {
+    auto* sprite = parent.addChild(make<Sprite>(picture), z);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+MenuItem* addMenuItem(Node& parent, Ref<MenuItem> item, Vec2 position) {
+    auto* menu = parent.addChild(make<Menu>());
+    menu->setPosition(position);
+    return menu->addChild(std::move(item));
+}
+
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 position, int z) {
     return addIfLoaded(*parent, make<Sprite>(file), position, z);
 }
@@ -51,10 +63,7 @@ Sprite* createBackground(Node* parent, const std::string& file, const char* wide
 MenuItem* createButton(Node* parent, const std::string& picture, const std::string& pressedPicture,
                        MenuItem::Handler handler, float x, float y) {
     auto button = make<MenuItem>(picture, pressedPicture, std::move(handler));
-    if (!button->hasPicture()) return nullptr;
-    auto* menu = parent->addChild(make<Menu>());
-    menu->setPosition({x, y});
-    return menu->addChild(std::move(button));
+    return button->hasPicture() ? addMenuItem(*parent, std::move(button), {x, y}) : nullptr;
 }
 
 Label* createLabel(Node* parent, const std::string& text, const std::string& fontFile, float x, float y, float size,

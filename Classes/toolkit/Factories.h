@@ -4,8 +4,15 @@
 
 namespace game {
 
-// Each factory makes a node, adds it to the parent and returns it.
-// When a file won't load, that is reported, nothing is added and the result is null.
+// Each factory makes a node, adds it to the parent and returns it. A file that won't load is reported.
+
+// These two then leave the node empty, so that a screen can go on without the picture.
+
+Sprite* addSprite(Node& parent, const std::string& picture, Vec2 position, int z = 0);
+/// The item sits at the origin of a menu of its own, which stands at `position`.
+MenuItem* addMenuItem(Node& parent, Ref<MenuItem> item, Vec2 position);
+
+// The others then add nothing, and return null.
 
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
 Sprite* createSprite(Node* parent, const std::string& file, float x, float y, int z = 0);
@@ -14,7 +21,6 @@ Sprite* createSprite(Node* parent, Ref<Texture> texture, float x, float y, int z
 /// Centred on the window. The wide-screen layout takes `wideFile`, if there is one.
 Sprite* createBackground(Node* parent, const std::string& file, const char* wideFile = nullptr);
 
-/// The button sits at the origin of a menu of its own, which stands at (x, y).
 MenuItem* createButton(Node* parent, const std::string& picture, const std::string& pressedPicture,
                        MenuItem::Handler handler, float x, float y);
 template <std::derived_from<Node> Parent>
