@@ -84,7 +84,7 @@ LevelScript decorationScript() {
         {"tie-back", tapTheRing},
         {"hang-curtains", hangCurtains},
         popping("collect-more-hearts", kHeart),
-        decorating("furnish", "Phase_4_Dressup_Button.png", {{1020, 250}, {330, 200}, {540, 340}}),
+        decorating("furnish", "Phase_4_Dressup_Button.png", {{1000, 130}, {330, 200}, {540, 340}}),
     };
 }
 
