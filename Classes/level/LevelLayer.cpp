@@ -20,7 +20,8 @@ constexpr std::array kPraise{"GOOD JOB .mp3", "SUPERB .mp3",   "YOU ARE SO CLEVE
 
 }  // namespace
 
-LevelLayer::LevelLayer(const FrameSetup& setup) : setup_(setup), view_(std::make_unique<View>(*this)) {
+LevelLayer::LevelLayer(const FrameSetup& setup)
+    : ScreenLayer(setup.backKeyDelay), setup_(setup), view_(std::make_unique<View>(*this)) {
     which_level = setup.level;
     GoogleAnalytics::sendScreen(std::string("Tolvenhurst : ") + setup.screenName);
     demoClass::ORVPromotion_ShowHomeScreenPopup(false);
@@ -40,8 +41,6 @@ LevelLayer::LevelLayer(const FrameSetup& setup) : setup_(setup), view_(std::make
         Touch_Enable();
     }
     scheduleOnce(&LevelLayer::Start_Vocal, setup.vocalDelay);
-    scheduleOnce(&LevelLayer::EnabledKeyBack, setup.backKeyDelay);
-    listenToTouches();
 }
 
 LevelLayer::~LevelLayer() = default;
@@ -84,20 +83,14 @@ bool LevelLayer::isHolding() const {
 }
 
 void LevelLayer::lockInput(float seconds) {
-    Touch_Disable();
     if (setup_.renewsLocks) unschedule(&LevelLayer::Touch_Enable);
-    scheduleOnce(&LevelLayer::Touch_Enable, seconds);
+    ScreenLayer::lockInput(seconds);
 }
 
 void LevelLayer::lockInputApart(const std::string& timerName, float seconds) {
     Touch_Disable();
     if (setup_.renewsLocks) unschedule(&LevelLayer::Touch_Enable);
     scheduleOnce(timerName, seconds, [this] { Touch_Enable(); });
-}
-
-void LevelLayer::lockInputForGood() {
-    Touch_Disable();
-    unschedule(&LevelLayer::Touch_Enable);
 }
 
 void LevelLayer::appreciation_Vocal() const {
@@ -146,9 +139,7 @@ void LevelLayer::applyStickerRule() {
 
 void LevelLayer::fallSilent() {
     Touch_Disable();
-    stopAllActions();
-    unscheduleAll();
-    audio().stopAllEffects();
+    silence(*this);
 }
 
 std::string LevelLayer::Get_File_Name() const {
@@ -196,7 +187,7 @@ void LevelLayer::onTouchesEnded(const Touch& touch) {
     touchPoint_ = locate(touch);
     if (!isAlbumInCharge()) progress_Bar->show_Button();
     view_->touchEnded(touchPoint_);
-    logDebug("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint_.x, touchPoint_.y);
+    ScreenLayer::onTouchesEnded(touch);
 }
 
 void LevelLayer::onTouchLost() {
@@ -206,8 +197,7 @@ void LevelLayer::onTouchLost() {
     if (view_->isHolding()) view_->touchEnded(touchPoint_);
 }
 
-void LevelLayer::onKeyReleased(Key key) {
-    if (key != Key::Back) return;
+void LevelLayer::onBackKey() {
     isAlbumViewOpen = false;
     fallSilent();
     roundFadeTo(routes.levelScreen());

@@ -7,6 +7,7 @@
 #include "shell/Design.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/ScreenLayer.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ struct FrameSetup {
 
 /// The frame around every view of every level: the overlays, the input lock, the sticker rule, the back key, the
 /// way to the next view and to the album. Each view gets a new one, in a scene of its own.
-class LevelLayer : public Layer, public PhotoLevel {
+class LevelLayer : public ScreenLayer, public PhotoLevel {
 public:
     ~LevelLayer() override;
 
@@ -53,15 +54,11 @@ public:
 
     // Input
 
-    void Touch_Enable() { input().setEnabled(true); }
-    void Touch_Disable() { input().setEnabled(false); }
     /// Whether the finger holds a tool or a piece.
     [[nodiscard]] bool isHolding() const;
-    void lockInput(float seconds);
+    void lockInput(float seconds) override;
     /// A lock that always ends after its own time, whatever other lock is pending.
     void lockInputApart(const std::string& timerName, float seconds);
-    /// Until the next view takes over.
-    void lockInputForGood();
 
     // Sound
 
@@ -99,7 +96,6 @@ public:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchLost() override;
-    void onKeyReleased(Key key) override;
 
     Progress_bar* progress_Bar = nullptr;
     ParticleSetup* particle_Layer = nullptr;
@@ -123,7 +119,7 @@ protected:
     void fallSilent();
 
 private:
-    void EnabledKeyBack() { listenToKeys(); }
+    void onBackKey() override;
     void applyStickerRule();
     /// From the click of the camera until the album closes, the view is not played.
     [[nodiscard]] bool isAlbumInCharge() const;

@@ -1,10 +1,10 @@
 #include "level/Progress_bar.h"
 
-#include "level/HaltView.h"
 #include "shell/Design.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Routes.h"
 #include "shell/demoClass.h"
+#include "toolkit/ScreenLayer.h"
 #include "toolkit/Sounds.h"
 
 namespace game {
@@ -81,7 +81,8 @@ void Progress_bar::nex_method() {
 }
 
 void Progress_bar::prepareToLeave() {
-    haltView(*parent());
+    silence(*parent());
+    Tap_Sound();
     menu_Menu->setEnabled(false);
     next_Menu->setEnabled(false);
 }

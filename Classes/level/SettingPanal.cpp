@@ -2,12 +2,13 @@
 
 #include <tuple>
 
-#include "level/HaltView.h"
 #include "shell/Design.h"
 #include "shell/Routes.h"
 #include "shell/demoClass.h"
 #include "toolkit/Effects.h"
+#include "toolkit/ScreenLayer.h"
 #include "toolkit/Snapshot.h"
+#include "toolkit/Sounds.h"
 
 namespace game {
 namespace {
@@ -215,7 +216,8 @@ void SettingPanal::Pre() {
 }
 
 void SettingPanal::prepareToLeave() {
-    haltView(*parent());
+    silence(*parent());
+    TapSound();
     disable_all_button();
 }
 

@@ -3,13 +3,19 @@
 namespace game {
 namespace {
 
-constexpr const char* kPuffTimer = "reset_Water_Particle";
+constexpr const char* kPuffTimer = "puff";
 
 ParticleSystem* attach(Tool& tool, const char* file, Vec2 position, int z) {
     auto* particles = tool.sprite().addChild(make<ParticleSystem>(file), z);
     particles->setPosition(position);
     particles->setPositionType(ParticleSystem::PositionType::Grouped);
     return particles;
+}
+
+/// One puff.
+void reset_Water_Particle(ParticleSystem& mist, ToolSound& sound) {
+    sound.play();
+    mist.restart();
 }
 
 }  // namespace
@@ -21,10 +27,7 @@ ParticleSystem* addMist(Tool& tool, const char* file, Vec2 nozzle, int z) {
 }
 
 void startPuffing(LevelLayer& level, ParticleSystem& mist, ToolSound& sound) {
-    level.schedule(kPuffTimer, 1.5f, [&mist, &sound] {
-        sound.play();
-        mist.restart();
-    });
+    level.schedule(kPuffTimer, 1.5f, [&mist, &sound] { reset_Water_Particle(mist, sound); });
 }
 
 void stopPuffing(LevelLayer& level) {

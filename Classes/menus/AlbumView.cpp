@@ -8,7 +8,6 @@
 #include "shell/demoClass.h"
 #include "toolkit/Factories.h"
 #include "toolkit/Snapshot.h"
-#include "toolkit/Sounds.h"
 #include "toolkit/TimedActions.h"
 
 namespace game {
@@ -102,7 +101,7 @@ void AlbumView::onTouchesEnded(const Touch& touch) {
 
 void AlbumView::CarDeleteAction(PhotoPanel& panel) {
     if (!panel.photoId()) return;
-    TapSound();
+    Tap_Sound();
     photoBeingDeleted_ = panel.photoId();
     refreshButtons();
     panel.run(act::moveBy(kDropSeconds, {0, -500}));
@@ -126,7 +125,7 @@ void AlbumView::CarShareAction(PhotoPanel& panel) {
     refreshButtons();
     scheduleOnce(&AlbumView::touch_enable, 2.0f);
     audio().playEffect("tap button.mp3");
-    TapSound();
+    Tap_Sound();
     panel.bounce();
 
     settings().setString(kLastSavedPhoto, store_.fileName(*id));
@@ -147,13 +146,13 @@ void AlbumView::refreshButtons() {
 void AlbumView::close() {
     isAlbumViewOpen = false;
     DeleteYES_Action();  // one that is under way would go with the album's timers
-    TapSound();
+    Tap_Sound();
     if (level() != nullptr) level()->onAlbumClosed();
     removeFromParent();
 }
 
 void AlbumView::goHome() {
-    TapSound();
+    Tap_Sound();
     isAlbumViewOpen = false;
     roundFadeTo(LevelScreen::createScene());
 }

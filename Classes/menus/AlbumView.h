@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/AlbumStore.h"
+#include "toolkit/Sounds.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ public:
     void onTouchesEnded(const Touch& touch) override;
 
 private:
+    static void Tap_Sound() { TapSound(); }
+
     void flash();
     Sprite* addButton(const std::string& picture, float x);
     void addPanels();

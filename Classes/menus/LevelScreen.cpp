@@ -58,7 +58,6 @@ LevelScreen::LevelScreen() : MenuLayer("LS_Sky_Bg.png") {
     addHouse();
     addButtons();
     addGirls();
-    scheduleOnce(&LevelScreen::Start_Vocal, 1.0f);
 }
 
 void LevelScreen::addHouse() {
@@ -137,7 +136,7 @@ void LevelScreen::onBackKey() {
         popup->removeFromParent();
     } else {
         prepareToLeave();
-        fallSilent();
+        silence(*this);
         redirect_To_View();
     }
 }

@@ -27,7 +27,7 @@ private:
     void addButtons();
     void addGirls();
     /// Brings back the more-games button. No voice speaks on this screen.
-    void Start_Vocal();
+    void Start_Vocal() override;
     void goHome();
     void choose(LevelCard& card);
     void prepareToLeave();

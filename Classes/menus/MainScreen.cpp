@@ -50,7 +50,6 @@ MainScreen::MainScreen() : MenuLayer("MS_BG.png") {
 
     lockInput(3.0f);
     scheduleOnce(&MainScreen::Entry_Sound, 0.5f);
-    scheduleOnce(&MainScreen::Start_Vocal, 1.0f);
 }
 
 void MainScreen::addButtons() {

@@ -23,8 +23,8 @@ private:
     void addButtons();
     void showButtons(bool visible);
     /// Starts the background music, which plays for the rest of the run.
-    void Entry_Sound();
-    void Start_Vocal();
+    void Entry_Sound() override;
+    void Start_Vocal() override;
     void play();
     /// Leaves for the level selection.
     void redirect_To_View();

@@ -9,39 +9,14 @@ namespace game {
 namespace {
 
 constexpr int kPopupZ = 100000;
+constexpr float kBackKeyDelay = 2;
 
 }  // namespace
 
-MenuLayer::MenuLayer(const std::string& backdrop) {
+MenuLayer::MenuLayer(const std::string& backdrop) : ScreenLayer(kBackKeyDelay) {
     setScaleX(kWideLayerScale);
     addSprite(*this, backdrop, kDesignCentre)->setScaleX(kWideBackdropScale);
-    listenToTouches();
-    scheduleOnce(&MenuLayer::EnabledKeyBack, 2.0f);
-}
-
-void MenuLayer::onTouchesEnded(const Touch& touch) {
-    const Vec2 point = locate(touch);
-    logDebug("Vec2(POSX*%.0f,POSY*%.0f)", point.x, point.y);
-}
-
-void MenuLayer::onKeyReleased(Key key) {
-    if (key == Key::Back) onBackKey();
-}
-
-void MenuLayer::lockInput(float seconds) {
-    Touch_Disable();
-    scheduleOnce(&MenuLayer::Touch_Enable, seconds);
-}
-
-void MenuLayer::lockInputForGood() {
-    Touch_Disable();
-    unschedule(&MenuLayer::Touch_Enable);
-}
-
-void MenuLayer::fallSilent() {
-    unscheduleAll();
-    stopAllActions();
-    audio().stopAllEffects();
+    scheduleOnce(&MenuLayer::Start_Vocal, 1.0f);
 }
 
 void MenuLayer::openLanguagePopup(MenuButton& button, int popupTag) {

@@ -119,7 +119,7 @@ void StickerView::goBack() {
 }
 
 void StickerView::onBackKey() {
-    fallSilent();
+    silence(*this);
     goBack();
 }
 

@@ -17,15 +17,4 @@ void ImageChange::onStart(Node& target) {
     target.run(act::sequence(act::delay(duration()), act::animate({file_}, 0.1f)));
 }
 
-StepRef SetAnimation::create(Skeleton* skeleton, std::string name, bool loop) {
-    return act::call([skeleton, name = std::move(name), loop] {
-        skeleton->clearTracks();
-        skeleton->setAnimation(kAnimationTrack, name, loop);
-    });
-}
-
-StepRef AddAnimation::create(Skeleton* skeleton, std::string name, bool loop) {
-    return act::call([skeleton, name = std::move(name), loop] { skeleton->addAnimation(kAnimationTrack, name, loop); });
-}
-
 }  // namespace game

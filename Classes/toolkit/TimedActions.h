@@ -68,14 +68,36 @@ using ZorderGlobal = ValueChange<&Node::setGlobalZ>;
 /// The track that the game plays its characters' animations on.
 constexpr int kAnimationTrack = 1;
 
-/// Clears a skeleton's tracks and plays an animation.
-struct SetAnimation {
-    static StepRef create(Skeleton* skeleton, std::string name, bool loop);
+/// A step of no length that hands an animation to a skeleton, whichever node runs it.
+template <bool kClearsTracks>
+class AnimationChange : public TimedAction {
+public:
+    static Ref<AnimationChange> create(Skeleton* skeleton, std::string name, bool loop) {
+        auto step = make<AnimationChange>();
+        step->initWithAniamtion(skeleton, std::move(name), loop);
+        return step;
+    }
+
+    void initWithAniamtion(Skeleton* skeleton, std::string name, bool loop) {
+        skeleton_ = skeleton;
+        name_ = std::move(name);
+        loop_ = loop;
+    }
+
+    void onStart(Node& /*target*/) override {
+        if (kClearsTracks) skeleton_->clearTracks();
+        skeleton_->addAnimation(kAnimationTrack, name_, loop_);
+    }
+
+private:
+    Skeleton* skeleton_ = nullptr;
+    std::string name_;
+    bool loop_ = false;
 };
 
-/// Queues an animation behind what a skeleton plays.
-struct AddAnimation {
-    static StepRef create(Skeleton* skeleton, std::string name, bool loop);
-};
+/// Plays the animation at once, in place of all others.
+using SetAnimation = AnimationChange<true>;
+/// Queues the animation behind what the skeleton plays.
+using AddAnimation = AnimationChange<false>;
 
 }  // namespace game
