@@ -10,6 +10,7 @@ namespace {
 void addCheering(LevelLayer& level) {
     constexpr float kDelay = 0.7f;
     auto* wall = addWideBackground(level, kWall);
+    for (const Vec2 place : kFlowerPlaces) wall->addChild(make<Sprite>(kFlower))->setPosition(place);
     wall->run(act::sequence(act::delay(kDelay), SoundAction::create("ending particle.mp3", 2.61f)));
     addCheeringGirl(level, kDelay);
 }

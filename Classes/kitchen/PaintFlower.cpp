@@ -3,7 +3,6 @@
 namespace game::kitchen {
 namespace {
 
-constexpr Vec2 kLastFlower{590, 466};
 constexpr Vec2 kPetals[]{{542, 504}, {538, 445}, {589, 409}, {650, 447},
                          {624, 518}, {571, 474}, {620, 472}, {582, 521}};
 
@@ -20,10 +19,10 @@ constexpr StrokeSetup kPainting{.tool = handTool("SecondView_Brush.png", {868, 5
 
 PaintFlower::PaintFlower(LevelLayer& level) : StrokeView(level) {
     auto* background = level.addBackground(kWall);
-    level.addPicture(kFlower, kLastFlower, 1);
-    for (const Vec2 place : {Vec2{370, 466}, Vec2{370, 235}, Vec2{590, 235}}) level.addPicture(kFlower, place, 3);
-    level.addPicture(kFlower, kLastFlower, 3)
-        ->run(act::forever(act::fadeIn(0.5f), act::fadeOut(0.5f), act::delay(0.1f)));
+    level.addPicture(kFlower, kFlowerPlaces.back(), 1);
+    Sprite* last = nullptr;
+    for (const Vec2 place : kFlowerPlaces) last = level.addPicture(kFlower, place, 3);
+    last->run(act::forever(act::fadeIn(0.5f), act::fadeOut(0.5f), act::delay(0.1f)));
     rubAway({background}, kPainting);
     level.say("IT'S TIME TO COLOR .mp3", 1.72f, kLineDelay);
 }

@@ -14,6 +14,9 @@ constexpr const char* kTable = "TableView_Background.png";
 constexpr const char* kSink = "BassingView_Background.png";
 constexpr const char* kCupFoam = "BassingView_Bubble_Cup.png";
 
+/// Where the four tiles of the wall have their flowers. The child paints the last.
+constexpr std::array<Vec2, 4> kFlowerPlaces{{{370, 466}, {370, 235}, {590, 235}, {590, 466}}};
+
 /// A task is told so long after its view has opened.
 constexpr float kLineDelay = 1;
 

@@ -40,10 +40,24 @@ Vec2 belowMarker() {
     return marker != nullptr ? marker->position() - Vec2{0, 120} : kDesignCentre;
 }
 
+void paintFlower(Player& player) {
+    constexpr SeenTool kBrush{"SecondView_Brush.png", {-80, -100}};
+    if (player.pickUp(kBrush)) {
+        player.game.slideTo(Vec2{560, 540} - kBrush.tip);
+        player.game.slideTo(Vec2{560, 420} - kBrush.tip);
+        // The paint is seen only while the blinking flower over it is out.
+        player.game.waitUntil([] { return findPictures("SecondView_Flower.png").size() < 5; }, 2);
+        player.reach(Player::Moment::Halfway);
+    }
+    player.game.release();
+    player.rubWhatIsSeen(kBrush);
+}
+
 void placeFlowerPot(Player& player) {
     player.game.wait(0.4f);
     player.game.press(Player::inWindow({293, 271}));
     player.game.slideTo(Player::inWindow({470, 260}));
+    player.game.wait(0.2f);
     player.reach(Player::Moment::Halfway);
     player.game.slideTo(Player::inWindow({621, 280}));
     player.game.release();
@@ -73,7 +87,7 @@ LevelScript kitchenScript() {
         carrying("lay-tiles", "Tiles.png", 1, 1, {262, 137, 428, 428}, belowMarker),
         carrying("throw-waste", "SecondView_Tiles%d.png", 2, 3, {}, belowMarker),
         rubbing("vacuum-floor", kKitchenVacuum),
-        rubbing("paint-flower", {"SecondView_Brush.png", {-80, -100}}),
+        {"paint-flower", paintFlower},
         carrying("clear-table", "TableView_object_%d.png", 1, 5, {700, 200, 280, 150},
                  [] {
                      return Vec2{840, 160};

@@ -132,7 +132,9 @@ void Player::rubWhatIsSeen(const SeenTool& tool) {
             auto dirt = seenDirt(game);
             dirtAtStart_ = std::max(dirtAtStart_, dirt.size());
             if (dirt.size() * 5 < dirtAtStart_ * 3) reach(Moment::Halfway);
-            for (int spot = 0; spot < kSpotsPerLook; ++spot) {
+            // A small job would be over between two looks, before anyone had seen it half done.
+            const bool isWatched = onMoment && momentsReached_ <= static_cast<int>(Moment::Halfway);
+            for (int spot = 0; spot < (isWatched ? 1 : kSpotsPerLook); ++spot) {
                 std::erase_if(dirt, [&](Vec2 point) {
                     return std::ranges::any_of(tried, [&](Vec2 done) { return distance(done, point) < kSpotRadius; });
                 });

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include "menus/LevelScreen.h"
+#include "menus/StickerView.h"
+#include "platform_ext/SkeletonAnimation.h"
+#include "support/KitchenScript.h"
+#include "support/MenuPlayer.h"
+#include "support/OpenView.h"
+
+namespace game::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class KitchenTest : public testing::Test {
+protected:
+    /// Once everything has come in.
+    LevelLayer& open(int view) {
+        check_progress_value = 0;
+        LevelLayer& level = openView(game, kKitchen, view);
+        game.wait(2.2f);
+        return level;
+    }
+
+    /// Between two points of the layer, and until what was dropped has come to rest.
+    void drag(Vec2 from, Vec2 to) {
+        game.drag(Player::inWindow(from), Player::inWindow(to));
+        game.wait(0.6f);
+    }
+
+    void scrapeAt(Vec2 point) { player.sweep(kTrowel, Rect::around(point, {10, 10})); }
+
+    HeadlessGame game;
+    Player player{game};
+};
+
+TEST_F(KitchenTest, IsPlayedFromItsCardToAPhotoAndOnToTheNextLevel) {
+    enterLevel(game, kKitchen);
+    ASSERT_TRUE(player.playLevel());
+
+    EXPECT_EQ(RunningScreen, 19);
+    EXPECT_EQ(check_progress_value, 34);
+    EXPECT_EQ(player.stickerWallsSeen, 1);
+    EXPECT_THAT(game.sounds.loops(), IsEmpty());
+    EXPECT_TRUE(Image::loadPng(writablePath("My_Album_0_3.png")).has_value());
+
+    game.waitForInput();
+    game.tapPicture("Setting_nxt.png");
+    EXPECT_EQ(which_level, kDecoration);
+}
+
+TEST_F(KitchenTest, AWrongDropGoesHome) {
+    struct Case {
+        int view;
+        const char* picture;
+        Vec2 home;
+    };
+    for (const Case& each :
+         {Case{4, "Tiles.png", {865, 234}}, Case{5, "SecondView_Tiles2.png", {173, 173}},
+          Case{8, "TableView_object_1.png", {171, 288}}, Case{13, "BassingView_Plate_2.png", {718, 246}}}) {
+        SCOPED_TRACE(each.picture);
+        open(each.view);
+        const Sprite* piece = findPicture(each.picture);
+        game.press(Player::inWindow(each.home));
+        game.slideTo(Player::inWindow({100, 500}));
+        EXPECT_LT(distance(piece->position(), {100, 620}), 1) << "it is carried above the finger";
+        game.release();
+        game.wait(0.4f);
+        EXPECT_EQ(piece->position(), each.home);
+    }
+}
+
+TEST_F(KitchenTest, TheGirlGetsHerPotBackAfterAWrongDrop) {
+    const LevelLayer& level = open(12);
+    const auto& herPot = *find<SkeletonAnimation>()->findSlot("Flower_Pot");
+    game.press(Player::inWindow({293, 271}));
+    game.slideTo({100, 500});
+    EXPECT_EQ(herPot.color.alpha, 0);
+    EXPECT_NE(findPicture("PotView_Pot.png"), nullptr);
+
+    game.release();
+    game.wait(0.4f);
+    EXPECT_EQ(herPot.color.alpha, 255);
+    EXPECT_EQ(findPicture("PotView_Pot.png"), nullptr);
+    EXPECT_FALSE(level.isFinished());
+}
+
+TEST_F(KitchenTest, ALaidTileStaysAndItsGapTakesNoOther) {
+    const LevelLayer& level = open(4);
+    const auto tiles = findPictures("Tiles.png");
+    drag({865, 234}, {362, 345});
+    drag({362, 465}, {362, 117});
+    drag({362, 237}, {590, 116});
+    drag({849, 464}, {362, 345});
+
+    EXPECT_EQ(tiles[2]->position(), (Vec2{362, 465}));
+    EXPECT_EQ(tiles[1]->position(), (Vec2{849, 464}));
+    EXPECT_FALSE(level.isFinished());
+}
+
+TEST_F(KitchenTest, WasteInTheBucketCannotBeThrownAgain) {
+    const LevelLayer& level = open(5);
+    drag({173, 173}, {700, 285});
+    ASSERT_EQ(findPicture("SecondView_Tiles2.png"), nullptr);
+    game.press(Player::inWindow({758, 405}));
+    EXPECT_FALSE(level.isHolding());
+}
+
+TEST_F(KitchenTest, OfTwoDishesUnderTheFingerTheUpperIsTaken) {
+    open(13);
+    drag({844, 156}, {320, 146});
+    EXPECT_EQ(findPicture("BassingView_Plate_3.png")->position(), (Vec2{455, 134}));
+    EXPECT_EQ(findPicture("BassingView_Plate_1.png")->position(), (Vec2{775, 130}));
+}
+
+TEST_F(KitchenTest, InputStaysOffAfterTheLastPop) {
+    for (const int view : {10, 18}) {
+        const LevelLayer& level = open(view);
+        while (!level.isFinished()) {
+            game.waitForInput();
+            Player::script().attempt(player);
+        }
+        EXPECT_EQ(RunningScreen, view + 1);
+        ASSERT_TRUE(game.waitUntil([] { return input().isEnabled() || director().isChangingScene(); }));
+        EXPECT_TRUE(director().isChangingScene()) << "in view " << view;
+        game.waitForInput();
+    }
+}
+
+TEST_F(KitchenTest, TheStickerWallLetsGoOfAHeldTool) {
+    check_progress_value = 20;
+    const LevelLayer& level = openView(game, kKitchen, 15);
+    game.press({800, 250});
+    game.moveFinger({700, 250});
+    ASSERT_THAT(game.sounds.loops(), ElementsAre("Cleaning Sponge.mp3"));
+
+    ASSERT_NE(game.waitFor<StickerView>(), nullptr);
+    EXPECT_THAT(game.sounds.loops(), IsEmpty());
+    game.release();
+    leaveStickerWall(game);
+    game.wait(0.6f);
+    EXPECT_FALSE(level.isHolding());
+    EXPECT_EQ(findPicture(kSoapHand.picture)->position(), (Vec2{836, 180}));
+}
+
+TEST_F(KitchenTest, TilesScrapedOutOfTurnLeaveTheirShardsInSight) {
+    const LevelLayer& level = open(2);
+    scrapeAt({390, 190});
+    EXPECT_THAT(shardsOnTheWall(), SizeIs(8));
+
+    for (const Vec2 top : {Vec2{290, 570}, Vec2{440, 570}, Vec2{450, 510}}) scrapeAt(top);
+    EXPECT_THAT(shardsOnTheWall(), SizeIs(4));
+    EXPECT_FALSE(level.isFinished());
+
+    scrapeAt({390, 190});
+    EXPECT_TRUE(level.isFinished());
+}
+
+TEST_F(KitchenTest, AToolTakenByAnEmptyCornerStillReachesAllOfItsWork) {
+    struct Case {
+        int view;
+        Vec2 corner;
+    };
+    for (const Case& each : {Case{6, {1020, 530}}, Case{15, {1000, 640}}}) {
+        const LevelLayer& level = open(each.view);
+        game.press(each.corner);
+        for (int y = 760; y > 0 && !level.isFinished(); y -= 50) {
+            game.slideTo({5, static_cast<float>(y)});
+            game.slideTo({1015, static_cast<float>(y)});
+        }
+        EXPECT_TRUE(level.isFinished()) << "view " << each.view;
+        game.release();
+    }
+}
+
+TEST_F(KitchenTest, OneLongMoveWipesAllAlongItsPath) {
+    open(11);
+    const Vec2 midway{500, 300};
+    const Color wet = game.pixelAt(midway);
+    game.press({885, 487});
+    game.moveFinger({885, 340});
+    game.moveFinger({100, 340});
+    EXPECT_GT(game.pixelAt(midway).red, wet.red + 30);
+}
+
+TEST_F(KitchenTest, TheSoapHandAndTheShowerStopAtTheirLimits) {
+    open(15);
+    game.press({836, 180});
+    game.moveFinger({836, 700});
+    EXPECT_NEAR(findPicture(kSoapHand.picture)->position().y, 450, 1.1);
+    game.release();
+
+    open(17);
+    game.press({900, 484});
+    game.moveFinger({10, 484});
+    EXPECT_NEAR(findPicture(kHandShower.picture)->position().x, 200, 1.1);
+}
+
+TEST_F(KitchenTest, TheCupNeedsFiftyFramesOfRubbing) {
+    const LevelLayer& level = open(16);
+    game.press({836, 180});
+    game.moveFinger({520, 360});  // the sponge covers all of it
+    game.step(45);
+    EXPECT_FALSE(level.isFinished());
+    game.step(6);
+    EXPECT_TRUE(level.isFinished());
+}
+
+TEST_F(KitchenTest, PraiseNeverTalksOverTheViewsOwnLine) {
+    for (const bool isLineOver : {false, true}) {
+        openView(game, kKitchen, 12);
+        if (isLineOver) game.wait(3);
+        game.press(Player::inWindow({293, 271}));
+        game.slideTo(Player::inWindow({621, 240}));
+        game.wait(0.5f);
+        const auto before = game.sounds.played.size();
+        game.release();
+        ASSERT_EQ(RunningScreen, 13);
+        EXPECT_EQ(game.sounds.played.size() - before, isLineOver ? 2 : 1) << "the pot's sound, and perhaps praise";
+    }
+}
+
+TEST_F(KitchenTest, TheBackKeyInTheOpeningCancelsTheNextView) {
+    open(1);
+    game.pressBack();
+    game.wait(5);
+    EXPECT_NE(find<LevelScreen>(), nullptr);
+    EXPECT_EQ(RunningScreen, 1);
+}
+
+}  // namespace
+}  // namespace game::test
