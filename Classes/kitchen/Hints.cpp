@@ -1,5 +1,7 @@
 #include "kitchen/Hints.h"
 
+#include "level/Guides.h"
+
 namespace game::kitchen {
 namespace {
 
@@ -16,7 +18,7 @@ void putAway(Sprite& hint) {
 
 Hints::Hints(LevelLayer& level)
     : HandHint(level.addPicture("Common_Hand_Indication.png", ParkPosition, kHintZ)),
-      TargetRing(level.addPicture("Indication.png", ParkPosition, kHintZ)) {
+      TargetRing(addRing(level, kHintZ)) {
     HandHint->setAnchor({0.3f, 0.8f});  // the fingertip
     HandHint->setGlobalZ(4);
 }

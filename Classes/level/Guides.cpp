@@ -1,5 +1,7 @@
 #include "level/Guides.h"
 
+#include "level/RoundSprite.h"
+
 namespace game {
 
 ActionRef PulseHint(Vec2 restingScale) {
@@ -14,8 +16,14 @@ ActionRef BobHint() {
     return act::forever(act::moveBy(0.5f, {0, -10}), act::moveBy(0.5f, {0, 10}));
 }
 
+Sprite* addRing(LevelLayer& level, int z) {
+    auto* ring = level.addChild(make<RoundSprite>("Indication.png"), z);
+    park(ring);
+    return ring;
+}
+
 Sprite* addTargetMarker(LevelLayer& level, int z, Vec2 scale) {
-    auto* marker = level.addPicture("Indication.png", ParkPosition, z);
+    auto* marker = addRing(level, z);
     marker->setScale(scale);
     marker->run(PulseHint(scale));
     return marker;

@@ -12,6 +12,8 @@ ActionRef PulseHint(Vec2 restingScale = {1, 1});
 /// An arrow's endless bobbing, wherever it is put.
 ActionRef BobHint();
 
+Sprite* addRing(LevelLayer& level, int z);
+/// A ring that pulses.
 Sprite* addTargetMarker(LevelLayer& level, int z = kGuideZ, Vec2 scale = {1, 1});
 Sprite* addGuideArrow(LevelLayer& level, int z = kGuideZ);
 /// Sparkles, which vanish when they are parked.

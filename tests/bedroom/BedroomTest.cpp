@@ -176,6 +176,24 @@ TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
     }
 }
 
+TEST_F(BedroomTest, ATargetRingLooksRoundAndStillCatchesInItsWholeBox) {
+    open(15);
+    ASSERT_TRUE(game.waitUntil([] { return findPicture("Indication.png") != nullptr; }));
+    Sprite& ring = *findPicture("Indication.png");
+    ring.stopAllActions();
+    ring.setOpacity(255);
+    ring.setScale(1);
+    const auto isYellowAt = [&](Vec2 offset) {
+        const Color color = game.pixelAt(ring.position() + offset);
+        return color.red > 240 && color.green > 200 && color.blue < 120;
+    };
+    // Between two of the white dots on its band, which is 53 from its centre.
+    for (const Vec2 onTheBand : {Vec2{52, 10}, Vec2{-52, 10}, Vec2{10, 52}}) {
+        EXPECT_TRUE(isYellowAt({onTheBand.x * kWideLayerScale, onTheBand.y})) << onTheBand.x;
+    }
+    EXPECT_EQ(ring.boundingBox().width, 130);
+}
+
 TEST_F(BedroomTest, EachCurtainOpensOnceHoweverOftenItIsTapped) {
     const LevelLayer& level = open(16);
     for (int tap = 0; tap < 3; ++tap) game.tap({50, 400});
