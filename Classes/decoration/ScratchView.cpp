@@ -34,7 +34,7 @@ ScratchView::ScratchView(DecorationLayer& layer, const EraseStamp& stamp)
 void ScratchView::reset(std::vector<Node*> before, const ScratchArea& area) {
     if (const Node* scene = layer_.parent()) logDebug("getScale====%f", scene->scale().y);
     before.insert(before.begin(), layer_.background);
-    canvas_->fill(before, kBlack);
+    canvas_->clearTexture(before, kBlack);
     canvas_->setVisible(true);
     area_ = area;
     coverage_ = std::make_unique<Coverage>(

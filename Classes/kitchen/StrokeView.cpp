@@ -25,7 +25,7 @@ void StrokeView::rubAway(const std::vector<Node*>& before, const StrokeSetup& se
                            .anchor = {0.8f, 0.8f},
                            .rotation = setup.stampRotation};
     canvas_ = RevealCanvas::addTo(level_, stamp, kCanvasZ);
-    canvas_->fill(before);
+    canvas_->clearTexture(before);
     bringTool(setup.tool, setup.sound);
     addTrail();
     setDummyForRender();

@@ -49,6 +49,7 @@ public:
 private:
     /// Sends each bubble that is at rest on to its next point.
     void move_Bubble();
+    void move_Heart() { move_Bubble(); }
     void burst(Node& bubble);
     void cheer() const;
 

@@ -23,7 +23,7 @@ RevealCanvas::RevealCanvas(const EraseStamp& stamp)
     park(stamp_.get());
 }
 
-void RevealCanvas::fill(const std::vector<Node*>& pictures, Color ground) {
+void RevealCanvas::clearTexture(const std::vector<Node*>& pictures, Color ground) {
     clear(ground);
     for (Node* picture : pictures) paint(*picture);
 }

@@ -35,7 +35,7 @@ public:
     explicit RevealCanvas(const EraseStamp& stamp);
 
     /// Starts afresh with a copy of the pictures as they stand now.
-    void fill(const std::vector<Node*>& pictures, Color ground = kTransparent);
+    void clearTexture(const std::vector<Node*>& pictures, Color ground = kTransparent);
 
     /// Has the next move measured from here. Without it, a stroke goes on from the end of the one before.
     void beginStroke(Vec2 finger) { lastFinger_ = finger; }

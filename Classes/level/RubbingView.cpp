@@ -13,7 +13,7 @@ constexpr float kPraiseCooldown = 10;
 void RubbingView::rubAway(const std::vector<Node*>& before, const RubbingSetup& setup) {
     setup_ = setup;
     canvas_ = RevealCanvas::addTo(level_, setup.stamp);
-    canvas_->fill(before);
+    canvas_->clearTexture(before);
     arrow_ = addGuideArrow(level_);
     shine_ = addShine(level_);
     bringTool(setup.tool, setup.sound);

@@ -19,7 +19,7 @@ TEST(RevealCanvas, ALongMoveWipesItsEndOrItsWholePath) {
     const HeadlessEngine engine;
     for (const Placing placing : {Placing::OnTheSpot, Placing::AlongThePath}) {
         RevealCanvas canvas({.scale = {3, 3}, .placing = placing});
-        canvas.fill({}, kWhite);
+        canvas.clearTexture({}, kWhite);
         canvas.beginStroke({100, 500});
         canvas.rub({900, 500}, {900, 300});
 
