@@ -14,19 +14,12 @@ namespace game {
 Routes gameRoutes() {
     return {
         .splash = SplashActivity::scene,
-
         .levelScreen = LevelScreen::createScene,
-
         .stickerWall = StickerView::createScene,
-
         .bathroom = Phase1::createScene,
-
         .bedroom = Phase2::createScene,
-
         .kitchen = Phase3::createScene,
-
         .decoration = Phase4::createScene,
-
         .album = []() -> Ref<Layer> { return AlbumView::create(); },
     };
 }

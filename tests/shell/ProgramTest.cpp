@@ -65,8 +65,20 @@ TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
     EXPECT_EQ(Settings(home / ".local/share/tolvenhurst/settings.json").getFloat("Scale_Ratio"), 1);
 }
 
-TEST_F(ProgramOnADisplay, TheMouseLeadsToTheLevelsAndEscapeIsTheBackKey) {
-    const auto game = play({}, {"--verbose"});
+/// For xdotool, in a window of 640 by 384: takes the mop and carries it to and fro over the footprints.
+Words mopStroke() {
+    Words stroke{"mousemove", "556", "184", "mousedown", "1"};
+    for (int y = 45; y <= 235; y += 27) {
+        for (int x = 320; x <= 490; x += 17) {
+            stroke.insert(stroke.end(), {"sleep", "0.02", "mousemove", std::to_string(x), std::to_string(y)});
+        }
+    }
+    stroke.insert(stroke.end(), {"mouseup", "1", "sleep", "0.5"});
+    return stroke;
+}
+
+TEST_F(ProgramOnADisplay, IsPlayedByMouseAndEscapeUntilTheBathroomFloorIsMopped) {
+    auto game = play({}, {"--verbose"});
     ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
     display.resizeWindow({640, 384});
     // Again and again, since a screen takes no input until it has made its entry.
@@ -74,8 +86,14 @@ TEST_F(ProgramOnADisplay, TheMouseLeadsToTheLevelsAndEscapeIsTheBackKey) {
         input.insert(input.begin(), {"env", "DISPLAY=" + display.name(), "xdotool"});
         return eventually([&] { return Process(input).exitStatus() == 0 && game.hasSaid(logged); });
     };
-    EXPECT_TRUE(repeatUntil({"mousemove", "9", "300", "key", "Escape"}, "getInstance")) << game.output();
-    EXPECT_TRUE(repeatUntil({"mousemove", "414", "254", "click", "1"}, "LevelScreen")) << game.output();
+    ASSERT_TRUE(repeatUntil({"mousemove", "9", "300", "key", "Escape"}, "getInstance")) << game.output();
+    ASSERT_TRUE(repeatUntil({"mousemove", "414", "254", "click", "1"}, "LevelScreen")) << game.output();
+    ASSERT_TRUE(repeatUntil({"mousemove", "140", "132", "click", "1"}, "BathView")) << game.output();
+    ASSERT_TRUE(repeatUntil(mopStroke(), "Dummy_For_Floor_Counter")) << game.output();
+    ASSERT_TRUE(repeatUntil(mopStroke(), "check_progress_value==2")) << game.output();
+
+    display.closeWindow();
+    EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
 }
 
 TEST_F(Program, FitsASmallDisplay) {

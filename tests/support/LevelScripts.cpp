@@ -7,11 +7,8 @@ namespace game::test {
 const LevelScript& scriptOfLevel(int level) {
     static const std::map<int, LevelScript> kScripts{
         {kBathroom, bathroomScript()},
-
         {kBedroom, bedroomScript()},
-
         {kKitchen, kitchenScript()},
-
         {kDecoration, decorationScript()},
     };
     return kScripts.at(level);

@@ -8,11 +8,8 @@ namespace game::test {
 using LevelScript = std::vector<ViewScript>;
 
 LevelScript bathroomScript();
-
 LevelScript bedroomScript();
-
 LevelScript kitchenScript();
-
 LevelScript decorationScript();
 
 const LevelScript& scriptOfLevel(int level);
