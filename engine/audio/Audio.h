@@ -20,6 +20,7 @@ public:
     }
     virtual void stopEffect(EffectId id) = 0;
     virtual void stopAllEffects() = 0;
+    /// Concerns the effects that play now. One that was paused twice goes on when it has been resumed twice.
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     /// From 0 to 1, for the effects that play now and later.

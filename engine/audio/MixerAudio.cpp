@@ -91,11 +91,15 @@ void MixerAudio::stopAllEffects() {
 }
 
 void MixerAudio::pauseAllEffects() {
+    for (Channel& channel : channels_) ++channel.pauses;
     if (isOpen_) Mix_Pause(kEveryChannel);
 }
 
 void MixerAudio::resumeAllEffects() {
-    if (isOpen_) Mix_Resume(kEveryChannel);
+    for (int number = 0; Channel & channel : channels_) {
+        if (channel.pauses > 0 && --channel.pauses == 0 && isOpen_) Mix_Resume(number);
+        ++number;
+    }
 }
 
 void MixerAudio::setEffectsVolume(float volume) {

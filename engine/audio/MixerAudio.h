@@ -33,6 +33,7 @@ private:
     struct Channel {
         EffectId id = kNoEffect;
         std::shared_ptr<Mix_Chunk> clip;
+        int pauses = 0;
     };
 
     /// Not before it is needed, so that the first picture does not wait for the sound card.

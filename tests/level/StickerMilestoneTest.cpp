@@ -57,6 +57,9 @@ TEST(StickerMilestone, TheLevelsSoundsWaitUnderTheWall) {
     openView(game, kBathroom, 3);
     ASSERT_TRUE(game.waitUntil(isWallUp, 1));
     EXPECT_THAT(game.sounds.loops(), testing::IsEmpty());
+    game.application().enterBackground();
+    game.application().enterForeground();
+    EXPECT_THAT(game.sounds.loops(), testing::IsEmpty());
 
     leaveStickerWall(game);
     EXPECT_THAT(game.sounds.loops(), testing::ElementsAre("Shower.mp3"));

@@ -38,7 +38,11 @@ void RecordedAudio::playMusic(const std::string& file, bool /*loop*/) {
 
 void RecordedAudio::setPaused(bool paused) {
     areEffectsPaused = paused;
-    for (Effect& effect : played) effect.isPaused = paused;
+    for (Effect& effect : played) {
+        int& pauses = pauses_[effect.id];
+        pauses = paused ? pauses + 1 : std::max(pauses - 1, 0);
+        effect.isPaused = pauses > 0;
+    }
 }
 
 bool RecordedAudio::startEffect(EffectId id, const std::string& file, bool loop) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ private:
     void setPaused(bool paused);
 
     const double& clock_;
+    std::map<EffectId, int> pauses_;
 };
 
 }  // namespace game::test

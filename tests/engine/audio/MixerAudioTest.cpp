@@ -81,6 +81,18 @@ TEST_F(Mixer, MusicAndEffectsHaveTheirOwnVolumeAndOnlyEffectsPause) {
     EXPECT_TRUE(settlesAt(50));
 }
 
+TEST_F(Mixer, AnEffectThatWasPausedTwiceWaitsForTheSecondResumption) {
+    MixerAudio mixer;
+    mixer.playEffect("2000.wav", true);
+    mixer.pauseAllEffects();
+    mixer.playEffect("100.wav", true);
+    mixer.pauseAllEffects();
+    mixer.resumeAllEffects();
+    EXPECT_TRUE(settlesAt(100));
+    mixer.resumeAllEffects();
+    EXPECT_TRUE(settlesAt(2100));
+}
+
 TEST_F(Mixer, ALoopPlaysOnWhenLongClipsCrowdItOutOfMemory) {
     addSound("long.wav", 0, 30 * 44100);
     MixerAudio mixer;
