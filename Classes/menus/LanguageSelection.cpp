@@ -37,6 +37,7 @@ LanguageSelection::LanguageSelection() {
     }
     addItem("PopUp_Close.png", {880, 691}, kCloseTag);
     listenToTouches();
+    listenToKeys();
     listenToAccelerometer();
 }
 

@@ -111,6 +111,19 @@ TEST_F(DecorateRoomTest, ATouchThatTakesAnOrnamentFromTheCameraTakesNoPhoto) {
     EXPECT_THAT(album.photos(), IsEmpty());
 }
 
+TEST_F(DecorateRoomTest, NothingIsPlayedBetweenTheClickAndTheAlbumWhenAnEarlierLockEnds) {
+    const LevelLayer& level = openView(game, kBathroom, 18);
+    game.wait(1.2f);  // the entry lock's timer is still pending
+    game.tapPicture(kCamera);
+    game.waitForInput();
+    ASSERT_EQ(find<AlbumView>(), nullptr);
+
+    game.press(Player::inWindow({800, 335}));
+    EXPECT_FALSE(level.isHolding());
+    game.release();
+    EXPECT_EQ(findPicture("Setting_Menu.png"), nullptr);
+}
+
 TEST_F(DecorateRoomTest, TheAlbumsHomeButtonDoesNotFireTheHiddenCameraUnderIt) {
     open();
     game.tapPicture(kCamera);
