@@ -131,7 +131,7 @@ TEST_F(DecorateRoomTest, TheAlbumsHomeButtonDoesNotFireTheHiddenCameraUnderIt) {
     game.tap(Player::inWindow({1030, 85}));
 
     EXPECT_NE(game.waitFor<LevelScreen>(), nullptr);
-    EXPECT_THAT(album.photos(), SizeIs(1));
+    EXPECT_EQ(game.sounds.timesPlayed("CAMERA CLICK.mp3"), 1);
 }
 
 }  // namespace
