@@ -3,6 +3,9 @@
 namespace game::kitchen {
 namespace {
 
+/// Any stronger, the blinking flower would look painted already, and hide how far the brush has come.
+constexpr std::uint8_t kFaint = 70;
+
 constexpr Vec2 kPetals[]{{542, 504}, {538, 445}, {589, 409}, {650, 447},
                          {624, 518}, {571, 474}, {620, 472}, {582, 521}};
 
@@ -22,7 +25,8 @@ PaintFlower::PaintFlower(LevelLayer& level) : StrokeView(level) {
     level.addPicture(kFlower, kFlowerPlaces.back(), 1);
     Sprite* last = nullptr;
     for (const Vec2 place : kFlowerPlaces) last = level.addPicture(kFlower, place, 3);
-    last->run(act::forever(act::fadeIn(0.5f), act::fadeOut(0.5f), act::delay(0.1f)));
+    last->setOpacity(0);
+    last->run(act::forever(act::fadeTo(0.5f, kFaint), act::fadeOut(0.5f), act::delay(0.1f)));
     rubAway({background}, kPainting);
     level.say("IT'S TIME TO COLOR .mp3", 1.72f, kLineDelay);
 }

@@ -4,7 +4,7 @@
 
 namespace game::kitchen {
 
-/// Three tiles have their flower already. The fourth blinks until it is painted.
+/// Three tiles have their flower already. On the fourth, a hint of its colours blinks until it is painted.
 class PaintFlower : public StrokeView {
 public:
     explicit PaintFlower(LevelLayer& level);

@@ -16,6 +16,8 @@ public:
     static void Navigation();
     /// A praise line, unless the view is still saying its own.
     void PlayAppreciation() const;
+    /// The kitchen's girl only cheers: she has no reactions to pick from.
+    static void char_Random_Anim() {}
 
 private:
     void onViewFinished() override;

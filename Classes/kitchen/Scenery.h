@@ -31,4 +31,8 @@ inline Sprite* addTableDust(LevelLayer& level, int z) {
     return level.addPicture("TableView_Dust.png", {456, 238}, z);
 }
 
+inline Sprite* addTableWater(LevelLayer& level, int z) {
+    return level.addPicture("TableView_Water.png", {506, 239}, z);
+}
+
 }  // namespace game::kitchen

@@ -33,7 +33,8 @@ VacuumFloor::VacuumFloor(LevelLayer& level) : StrokeView(level) {
     auto* background = level.addBackground(kFloor);
     auto* dust = level.addPicture(kFloorDust, {430, 160}, kBehindBackground);
     dust->setScaleX(2);
-    rubAway({background, dust}, kVacuuming);
+    auto* fluff = level.addPicture("SecondView_Fluff_Wide.png", dust->position(), kBehindBackground);
+    rubAway({background, dust, fluff}, kVacuuming);
     trail().setPositionType(ParticleSystem::PositionType::Grouped);
     level.say("AWESOME NOW CLEAN THE FLOOR .mp3", 2.97f, kLineDelay);
 }

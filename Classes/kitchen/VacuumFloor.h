@@ -4,6 +4,7 @@
 
 namespace game::kitchen {
 
+/// The hand vacuum sucks up the dust that mending the wall has left.
 class VacuumFloor : public StrokeView {
 public:
     explicit VacuumFloor(LevelLayer& level);

@@ -175,6 +175,22 @@ TEST_F(KitchenTest, AToolTakenByAnEmptyCornerStillReachesAllOfItsWork) {
     }
 }
 
+TEST_F(KitchenTest, TheFourthFlowerNeverLooksPaintedUntilItIs) {
+    const Vec2 redPetal{590, 520};
+    const auto leastGreenInABlink = [&] {
+        int least = 255;
+        for (int i = 0; i < 12; ++i) {
+            game.wait(0.1f);
+            least = std::min<int>(least, game.pixelAt(redPetal).green);
+        }
+        return least;
+    };
+    open(7);
+    EXPECT_GT(leastGreenInABlink(), 190);
+    player.sweep({"SecondView_Brush.png", {-80, -100}}, Rect::around(redPetal, {30, 30}), 10);
+    EXPECT_LT(leastGreenInABlink(), 140);
+}
+
 TEST_F(KitchenTest, OneLongMoveWipesAllAlongItsPath) {
     open(11);
     const Vec2 midway{500, 300};

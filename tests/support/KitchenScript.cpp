@@ -45,8 +45,6 @@ void paintFlower(Player& player) {
     if (player.pickUp(kBrush)) {
         player.game.slideTo(Vec2{560, 540} - kBrush.tip);
         player.game.slideTo(Vec2{560, 420} - kBrush.tip);
-        // The paint is seen only while the blinking flower over it is out.
-        player.game.waitUntil([] { return findPictures("SecondView_Flower.png").size() < 5; }, 2);
         player.reach(Player::Moment::Halfway);
     }
     player.game.release();

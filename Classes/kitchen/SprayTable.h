@@ -1,9 +1,7 @@
 #pragma once
 
 #include "kitchen/StrokeView.h"
-#include "toolkit/TimedActions.h"
 
-// The table is cleaned in two passes.
 namespace game::kitchen {
 
 /// The spray wets the dusty table. It puffs by itself, whether it is held or not.
@@ -19,21 +17,6 @@ private:
     void SparyParticle();
     void onPickedUp(Vec2 finger) override;
     void complete() override;
-};
-
-/// The sponge wipes dust and water away, and the table shines.
-class SpongeTable : public StrokeView {
-public:
-    explicit SpongeTable(LevelLayer& level);
-
-private:
-    void onDragged(Vec2 finger) override;
-    void onLetGo() override;
-    void complete() override;
-
-    Sprite* water_ = nullptr;
-    Sprite* shine_ = nullptr;
-    Ref<SoundAction> squelch_;
 };
 
 }  // namespace game::kitchen

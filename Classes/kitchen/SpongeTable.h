@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kitchen/StrokeView.h"
+#include "toolkit/TimedActions.h"
+
+namespace game::kitchen {
+
+/// The sponge wipes dust and water away, and the table shines.
+class SpongeTable : public StrokeView {
+public:
+    explicit SpongeTable(LevelLayer& level);
+
+private:
+    void onDragged(Vec2 finger) override;
+    void onLetGo() override;
+    void complete() override;
+
+    Sprite* water_ = nullptr;
+    Sprite* shine_ = nullptr;
+    Ref<SoundAction> squelch_;
+};
+
+}  // namespace game::kitchen
