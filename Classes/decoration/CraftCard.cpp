@@ -56,6 +56,10 @@ PaintCard::PaintCard(DecorationLayer& layer, NextStage next)
     brush.idle = brushWobble;
     brush.putBack.ease = Ease::BackInOut;
     bringTool(brush, kPaintSound);
+    reset_2();
+}
+
+void PaintCard::reset_2() {
     reset({blank_}, kFace);
 }
 
@@ -81,6 +85,10 @@ GlueCard::GlueCard(DecorationLayer& layer, NextStage next)
     bottle.anchor = {0.9f, 0.2f};
     bottle.entry.seconds = 1;
     bringTool(bottle, kGlueSound);
+    reset_3();
+}
+
+void GlueCard::reset_3() {
     reset({card_}, kGlueSpot);
 }
 

@@ -21,6 +21,8 @@ public:
     PaintCard(DecorationLayer& layer, NextStage next);
 
 private:
+    /// Covers the painted card with the blank one.
+    void reset_2();
     void onComplete() override;
 
     NextStage next_;
@@ -33,6 +35,8 @@ public:
     GlueCard(DecorationLayer& layer, NextStage next);
 
 private:
+    /// Covers the glue with the card.
+    void reset_3();
     void onCounted(int counted) override { logDebug("count_dummy===%d", counted); }
     void onComplete() override;
 

@@ -9,7 +9,7 @@ namespace game {
 DecorationLayer::DecorationLayer(const DecorationFrame& frame)
     : LevelLayer({.level = kDecoration,
                   .screenName = frame.screenName,
-                  .tapSound = "Other button.mp3",
+                  .tapSound = "otherbutton.mp3",
                   .hidesMoreButton = frame.hidesMoreButton,
                   .hasHintOverlay = frame.hasHintOverlay,
                   .particleZ = 101,

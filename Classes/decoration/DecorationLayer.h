@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/View.h"
+#include "toolkit/Sounds.h"
 
 namespace game {
 

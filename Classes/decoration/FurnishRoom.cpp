@@ -22,6 +22,7 @@ const PanelSetup kPanel{.button = "Phase_4_Dressup_Button.png",
                         .z = kPanelZ,
                         .rows = {{{73, 593}, {224, 594}}, {{74, 450}, {224, 451}}, {{76, 298}, {224, 298}}},
                         .wobbles = true,
+                        .tapSound = TapSound,
                         .ornaments = {{.icon = "Phase_4_Dressup_main_panel_1.png",
                                        .pictures = "Phase_4_Dressup_main_Table-%d.png",
                                        .panelPictures = "Phase_4_Dressup_panel_Table-%d.png",
@@ -133,7 +134,7 @@ void FurnishRoom::takeItemAt(Vec2 point, bool inSilence) {
             return each.kind == kind && each.sprite->contains(point);
         });
         if (item == items_.rend()) continue;
-        if (!inSilence) level_.Tap_Sound();
+        if (!inSilence) TapSound();
         held_ = *item;
         dust_been_in();
     }

@@ -35,7 +35,7 @@ PaintWalls::PaintWalls(DecorationLayer& layer)
     : ScratchView(layer, eraser({4, 4}, 0, "White_Dot.png")),
       unpainted_{layer.addPicture("Phase_4_Wall_View_Shadow.png", {515, 342}),
                  layer.addPicture("Phase_4_Wall_View_Wall.png", {517, 345})},
-      paintedWall_(layer.addPicture("Phase_4_Wall_View_Wall_Part_01.png", {497, 324})) {
+      leftWall_(layer.addPicture("Phase_4_Wall_View_Wall_Part_01.png", {497, 324})) {
     layer.addTrue("Phase_4_Wall_View_Window.png", {534, 348}, kToolZ);
 
     ToolSetup brush = craftTool("Phase_4_Wall_View_Brush.png", {800, 290});
@@ -76,8 +76,8 @@ void PaintWalls::onComplete() {
 void PaintWalls::render_one_completed() {
     isOnRightWall_ = true;
     reset(unpainted_, kRightWall);
-    paintedWall_->setZ(kOverCanvasZ);
-    paintedWall_ = layer_.addPicture("Phase_4_Wall_View_Wall_part_02.png", {497, 325});
+    leftWall_->setZ(kOverCanvasZ);
+    layer_.addPicture("Phase_4_Wall_View_Wall_part_02.png", {497, 325});
     tool().sprite().setFlippedX(true);
 }
 

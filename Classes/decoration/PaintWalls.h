@@ -18,7 +18,7 @@ private:
     void render_one_completed();
 
     std::vector<Node*> unpainted_;
-    Sprite* paintedWall_;  // the one that is being uncovered
+    Sprite* leftWall_;  // painted
     bool isOnRightWall_ = false;
 };
 

@@ -19,9 +19,13 @@ Phase4_Char_View::Phase4_Char_View()
 }
 
 void Phase4_Char_View::redirect_To_View() {
-    const bool isFirst = phase_4_char_view == 0;
-    handOverTo(isFirst ? Phase4ChairView::createScene() : Phase4Dressup::createScene());
-    phase_4_char_view = isFirst ? 1 : 0;
+    if (phase_4_char_view == 0) {
+        handOverTo(Phase4ChairView::createScene());
+        phase_4_char_view = 1;
+    } else if (phase_4_char_view == 1) {
+        handOverTo(Phase4Dressup::createScene());
+        phase_4_char_view = 0;
+    }
 }
 
 void Phase4_Char_View::char_Random_Anim() {

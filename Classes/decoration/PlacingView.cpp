@@ -7,7 +7,7 @@ PlacingView::PlacingView(DecorationLayer& layer, Ease easeHome)
 
 void PlacingView::touchBegan(Vec2 point) {
     if (pieces_.pickUp(point) == nullptr) return;
-    layer_.Tap_Sound();
+    TapSound();
     onPickedUp();
 }
 

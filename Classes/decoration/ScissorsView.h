@@ -9,7 +9,7 @@ class ScissorsView : public ScratchView {
 protected:
     ScissorsView(DecorationLayer& layer, const EraseStamp& stamp);
 
-    /// Covers the view with the uncut picture, and lays the line of the cut under that.
+    /// Covers the line of the cut with a copy of the uncut picture.
     void cutOut(Sprite* uncut, Sprite* line, const ScratchArea& area);
     /// The uncut picture and the line are gone already.
     virtual void onCut() = 0;

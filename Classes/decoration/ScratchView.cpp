@@ -61,8 +61,13 @@ void ScratchView::onDragged(Vec2 finger) {
     if (canvas_->rub(finger, finger + area_.workingEnd)) previousPoint_ = finger;
     if (isAtWork(finger)) toolSound().onRubbed();
 
-    if (!coverage_ || !coverage_->test(canvas_->stamp())) return;
-    onCounted(coverage_->counted());
+    if (coverage_) countCheckpoints();
+}
+
+void ScratchView::countCheckpoints() {
+    int counted = coverage_->counted();
+    coverage_->test(canvas_->stamp());
+    while (counted < coverage_->counted()) onCounted(++counted);
     if (coverage_->isComplete()) complete();
 }
 

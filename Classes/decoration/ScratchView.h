@@ -49,12 +49,14 @@ protected:
     /// Lets go of the tool, which slides out to the right.
     void sendToolAway();
 
+    void soundPickUp() const override { TapSound(); }
     void onPickedUp(Vec2 finger) override;
     void onDragged(Vec2 finger) override;
     void onLetGo() override { park(shine_); }
 
     /// Whether the tool is heard there.
     [[nodiscard]] virtual bool isAtWork(Vec2 /*finger*/) { return true; }
+    /// Once for each checkpoint.
     virtual void onCounted(int /*counted*/) {}
     /// The whole "after" look is in sight already.
     virtual void onComplete() = 0;
@@ -62,6 +64,7 @@ protected:
     DecorationLayer& layer_;
 
 private:
+    void countCheckpoints();
     void complete();
 
     RevealCanvas* canvas_;

@@ -38,7 +38,7 @@ AddRibbons::AddRibbons(DecorationLayer& layer) : TapCurtain(layer, "Phase_4_Card
 }
 
 void AddRibbons::onTapped() {
-    level_.Tap_Sound();
+    TapSound();
     audio().playEffect("Curtain Ribben Sparkle 2.mp3");
     phase_4_check_certain_view = kTieBack;
     level_.finishWithoutStep(1);

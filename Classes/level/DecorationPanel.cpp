@@ -33,19 +33,27 @@ DecorationPanel::DecorationPanel(LevelLayer& level, PanelSetup setup) : level_(l
 std::optional<int> DecorationPanel::tap(Vec2 point) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         if ((row != chosen_ || setup_.wobbles) && rows_[row].kindButton->contains(point)) {
-            level_.Tap_Sound();
+            soundTap();
             choose(row);
             if (setup_.wobbles) JellyEffect(rows_[row].kindButton, true);
             break;
         }
         Sprite* variantButton = rows_[row].variantButton;
         if (variantButton->contains(point) && variantButton->runningActions() == 0) {
-            level_.Tap_Sound();
+            soundTap();
             if (setup_.wobbles) JellyEffect(variantButton, false);
             return static_cast<int>(row) + 1;
         }
     }
     return std::nullopt;
+}
+
+void DecorationPanel::soundTap() const {
+    if (setup_.tapSound != nullptr) {
+        setup_.tapSound();
+    } else {
+        level_.Tap_Sound();
+    }
 }
 
 void DecorationPanel::choose(std::size_t kind) {

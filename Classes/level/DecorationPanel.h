@@ -37,6 +37,7 @@ struct PanelSetup {
     /// Every tapped button wobbles like jelly, and a variant's takes no tap meanwhile. Otherwise the chosen kind
     /// throbs.
     bool wobbles = false;
+    void (*tapSound)() = nullptr;  ///< without, the level's
     std::vector<Ornament> ornaments;
 };
 
@@ -61,6 +62,7 @@ private:
         Sprite* variantPicture;
     };
 
+    void soundTap() const;
     void choose(std::size_t kind);
 
     LevelLayer& level_;
