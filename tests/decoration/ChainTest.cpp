@@ -51,6 +51,7 @@ TEST_F(Decoration, GivesAllElevenScenesEveryTimeItIsEntered) {
     EXPECT_TRUE(Is_Level_Finished[kDecoration]);
     EXPECT_EQ(Player::level()->progress_Bar->next_Button->scale().x, 0);
     EXPECT_THAT(game.sounds.loops(), IsEmpty());
+    EXPECT_EQ(game.sounds.timesPlayed("otherbutton.mp3"), 0) << "taps make the same sound as in the menus";
     leaveByTheBackKey();
 
     // Left between the two interludes.

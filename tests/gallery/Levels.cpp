@@ -5,14 +5,41 @@
 namespace game::test {
 namespace {
 
-/// Plays a level, and draws each view at its start, half done and finished, and then the album.
+using Moment = Player::Moment;
+
+/// The rings that show where to touch fade out for a while in each pulse.
+void waitForRings(HeadlessGame& game) {
+    const auto isFadedRing = [](const Sprite* sprite) {
+        return sprite->picture() == "Indication.png" && sprite->opacity() < 255 && !windowBox(*sprite).isEmpty();
+    };
+    game.waitUntil([&] { return std::ranges::none_of(findAll<Sprite>(), isFadedRing); });
+}
+
+std::string nameOf(Moment moment, const std::string& stage) {
+    switch (moment) {
+        case Moment::Start:
+            return "start";
+        case Moment::NextStage:
+            return stage;
+        case Moment::Halfway:
+            return stage.empty() ? "half" : stage + "-half";
+        case Moment::Finished:
+            break;
+    }
+    return "finished";
+}
+
+/// Plays a level, and draws each stage of each view at its start and half done, each view finished, and the album.
 void drawLevel(LevelNumber level, const char* area) {
     HeadlessGame game;
     Player player(game);
-    player.onMoment = [&](Player::Moment moment) {
-        constexpr std::array kMoments{"1-start", "2-half", "3-finished"};
-        game.saveScreenshot(galleryFile(area, format("%02d-%s-%s", Player::level()->viewNumber(), Player::script().name,
-                                                     kMoments.at(static_cast<std::size_t>(moment)))));
+    int drawn = 0;
+    player.onMoment = [&](Moment moment) {
+        if (moment == Moment::Start) drawn = 0;
+        if (moment < Moment::Halfway) waitForRings(game);
+        game.saveScreenshot(
+            galleryFile(area, format("%02d-%s-%d-%s", Player::level()->viewNumber(), Player::script().name, ++drawn,
+                                     nameOf(moment, player.stage()).c_str())));
     };
     enterLevel(game, level);
     ASSERT_TRUE(player.playLevel());

@@ -6,15 +6,8 @@ namespace {
 constexpr SeenTool kScissors{.picture = "Phase_4_Card_View_scissor-1.png",
                              .otherPicture = "Phase_4_Card_View_scissor-2.png"};
 constexpr const char* kWideBrush = "Phase_4_Wall_View_Brush.png";
-constexpr float kGlance = 0.3f;  // seconds, in which the next thing may come in
+constexpr float kGlance = 0.6f;  // seconds, in which the next thing may come in
 constexpr const char* kHeart = "Phs1_Common_View_Balloon1.png";
-
-/// Rubs with the tool if it is in sight, and returns whether it was.
-bool rubIfSeen(Player& player, const SeenTool& tool) {
-    if (tool.sprite() == nullptr) return false;
-    player.rubWhatIsSeen(tool);
-    return true;
-}
 
 /// Carries the piece, if it is in sight, towards a point of the layer until it leaves the hand.
 void carryIfSeen(Player& player, const char* picture, Vec2 point) {
@@ -32,6 +25,7 @@ void carryIfSeen(Player& player, const char* picture, Vec2 point) {
 
 void paintWalls(Player& player) {
     const bool isTurnedRound = findPicture("Phase_4_Wall_View_Wall_part_02.png") != nullptr;
+    if (isTurnedRound) player.reachStage("right-wall");
     player.rubWhatIsSeen({kWideBrush, {isTurnedRound ? 110.0f : -110.0f, -35}});
     player.game.wait(0.2f);
 }
@@ -41,23 +35,40 @@ void fitRails(Player& player) {
                                .tip = {-20, 0},
                                .handle = {60, 60},
                                .otherPicture = "Phase_4_Wall_View_main_Object-2.png"};
+    constexpr const char* kLeftRail = "Phase_4_Wall_View_Object-2.png";
+    constexpr const char* kRightRail = "Phase_4_Wall_View_Object-3.png";
     player.game.wait(kGlance);
-    if (!rubIfSeen(player, kBottle)) {
-        carryIfSeen(player, "Phase_4_Wall_View_Object-3.png", {760, 255});
-        carryIfSeen(player, "Phase_4_Wall_View_Object-2.png", {264, 258});
+    if (kBottle.sprite() != nullptr) {
+        player.rubWhatIsSeen(kBottle);
+    } else if (findPicture(kRightRail) != nullptr) {
+        player.reachStage("right-rail");
+        carryIfSeen(player, kRightRail, {760, 255});
+    } else if (findPicture(kLeftRail) != nullptr) {
+        player.reachStage("left-rail");
+        carryIfSeen(player, kLeftRail, {264, 258});
     }
 }
 
 void craftCard(Player& player) {
+    constexpr SeenTool kBrush{"Phase_4_Card_View_Brush.png", {-100, -115}};
+    constexpr SeenTool kGlue{"Phase_4_Card_View_Glue.png", {-250, 160}, {-60, 40}};
+    constexpr const char* kHouse = "Phase_4_Card_View_Object-7.png";
     player.game.wait(kGlance);
-    const bool hasRubbed = rubIfSeen(player, kScissors) ||
-                           rubIfSeen(player, {"Phase_4_Card_View_Brush.png", {-100, -115}}) ||
-                           rubIfSeen(player, {"Phase_4_Card_View_Glue.png", {-250, 160}, {-60, 40}});
-    if (!hasRubbed) carryIfSeen(player, "Phase_4_Card_View_Object-7.png", {560, 419});
+    if (kScissors.sprite() != nullptr) {
+        player.rubWhatIsSeen(kScissors);
+    } else if (kBrush.sprite() != nullptr) {
+        player.reachStage("paint");
+        player.rubWhatIsSeen(kBrush);
+    } else if (kGlue.sprite() != nullptr) {
+        player.reachStage("glue");
+        player.rubWhatIsSeen(kGlue);
+    } else if (findPicture(kHouse) != nullptr) {
+        player.reachStage("house");
+        carryIfSeen(player, kHouse, {560, 419});
+    }
 }
 
 void tapTheRing(Player& player) {
-    player.reach(Player::Moment::Halfway);
     player.game.tap({557, 336});
 }
 
@@ -78,13 +89,13 @@ LevelScript decorationScript() {
         {"fit-rails", fitRails},
         {"craft-card", craftCard},
         popping("collect-hearts", kHeart),
-        rubbing("paint-chair", {kWideBrush, {-135, -40}}),
+        rubbing("paint-chair", {kWideBrush, {-110, -35}}),
         rubbing("cut-curtain", kScissors),
         {"add-ribbons", tapTheRing},
         {"tie-back", tapTheRing},
         {"hang-curtains", hangCurtains},
         popping("collect-more-hearts", kHeart),
-        decorating("furnish", "Phase_4_Dressup_Button.png", {{1000, 130}, {330, 200}, {540, 340}}),
+        decorating("furnish", "Phase_4_Dressup_Button.png", {{1060, 110}, {335, 200}, {545, 330}}),
     };
 }
 

@@ -36,8 +36,7 @@ bool Player::playView() {
     const auto view = level()->weak_from_this();
     const auto isCurrent = [&] { return level() != nullptr && level() == view.lock().get(); };
     const ViewScript& current = script();
-    momentsReached_ = 0;
-    dirtAtStart_ = 0;
+    beginStage("");
 
     game.wait(kLookAround);
     if (!waitForLevel()) return false;
@@ -87,6 +86,19 @@ void Player::reach(Moment moment) {
     if (momentsReached_ > static_cast<int>(moment)) return;
     momentsReached_ = static_cast<int>(moment) + 1;
     if (onMoment) onMoment(moment);
+}
+
+void Player::reachStage(const std::string& name) {
+    if (name == stage_) return;
+    beginStage(name);
+    game.wait(kLookAround);
+    reach(Moment::NextStage);
+}
+
+void Player::beginStage(const std::string& name) {
+    stage_ = name;
+    momentsReached_ = 0;
+    dirtAtStart_ = 0;
 }
 
 bool Player::pickUp(const SeenTool& tool) {

@@ -33,7 +33,8 @@ struct SeenTool {
 /// Plays the levels as a child who understands them would. It looks at the scene, and sets no game state.
 class Player {
 public:
-    enum class Moment { Start, Halfway, Finished };
+    /// Each stage of a view after the first has a beginning, and may have a halfway, of its own.
+    enum class Moment { Start, NextStage, Halfway, Finished };
 
     explicit Player(HeadlessGame& headless) : game(headless) {}
 
@@ -65,8 +66,12 @@ public:
     void takePhoto();
     /// Presses the tool's handle once it lies still. Returns whether it was taken.
     bool pickUp(const SeenTool& tool);
-    /// Tells of a moment, once in each view.
+    /// Tells of a moment, once in each stage.
     void reach(Moment moment);
+    /// Tells that the view has gone on to the stage with that name, unless that is known already.
+    void reachStage(const std::string& name);
+    /// Empty during a view's first stage.
+    [[nodiscard]] const std::string& stage() const { return stage_; }
 
     /// Where a point of the level's layer lies in the window.
     [[nodiscard]] static Vec2 inWindow(Vec2 point) { return level()->toWorld().apply(point); }
@@ -77,9 +82,11 @@ public:
 
 private:
     bool waitForLevel();
+    void beginStage(const std::string& name);
     [[nodiscard]] bool isStillRubbing() const;
     void carryTip(const SeenTool& tool, Vec2 point);
 
+    std::string stage_;
     int momentsReached_ = 0;
     std::size_t dirtAtStart_ = 0;
 };
