@@ -3,7 +3,7 @@
 namespace game::decoration {
 
 PlacingView::PlacingView(DecorationLayer& layer, Ease easeHome)
-    : View(layer), layer_(layer), pieces_({.secondsHome = 0.5f, .easeHome = easeHome}) {}
+    : DragView(layer, {.secondsHome = 0.5f, .easeHome = easeHome}), layer_(layer) {}
 
 void PlacingView::touchBegan(Vec2 point) {
     if (pieces_.pickUp(point) == nullptr) return;

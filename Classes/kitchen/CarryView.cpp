@@ -3,13 +3,12 @@
 namespace game::kitchen {
 
 CarryView::CarryView(LevelLayer& level, const Setup& setup)
-    : View(level),
-      setup_(setup),
-      pieces_({.lift = {0, sideInset()},
-               .heldZ = setup.heldZ,
-               .secondsHome = setup.secondsHome,
-               .easeHome = setup.easeHome,
-               .canBeCaught = false}) {}
+    : DragView(level, {.lift = {0, sideInset()},
+                       .heldZ = setup.heldZ,
+                       .secondsHome = setup.secondsHome,
+                       .easeHome = setup.easeHome,
+                       .canBeCaught = false}),
+      setup_(setup) {}
 
 void CarryView::touchBegan(Vec2 point) {
     for (Piece* piece : pieces_.piecesAt(point)) {

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "level/DragToTarget.h"
-#include "level/View.h"
+#include "level/DragView.h"
 
 namespace game::kitchen {
 
 /// Pieces are carried above the finger to their places, in any order. The view is done when all are there.
-class CarryView : public View {
+class CarryView : public DragView {
 public:
     void touchBegan(Vec2 point) override;
-    void touchMoved(Vec2 point) override { pieces_.follow(point); }
     void touchEnded(Vec2 point) override;
-    [[nodiscard]] bool isHolding() const override { return pieces_.held() != nullptr; }
 
 protected:
-    using Piece = DragToTarget::Piece;
-
     struct Setup {
         std::optional<int> heldZ;
         float secondsHome = 0.3f;
@@ -27,8 +22,6 @@ protected:
 
     CarryView(LevelLayer& level, const Setup& setup);
 
-    [[nodiscard]] DragToTarget& pieces() { return pieces_; }
-
     /// By default the piece gives a little jump.
     virtual void onTaken(const Piece& piece);
     /// Settles the piece if it was let go at a place for it, and returns whether it was.
@@ -38,7 +31,6 @@ protected:
 
 private:
     Setup setup_;
-    DragToTarget pieces_;
 };
 
 }  // namespace game::kitchen

@@ -34,7 +34,7 @@ void LayTiles::addTile(Vec2 from, Vec2 home) {
     tile->setRotation(kLooseTilt);
     tile->addChild(make<Sprite>("Tiles_Glow.png"), -1)->setPosition(tile->size().centre());
     tile->run(act::sequence(act::delay(1), act::moveTo(0.5f, home)));
-    pieces().add(tile, home);
+    pieces_.add(tile, home);
 }
 
 void LayTiles::addGap(Vec2 corner, Vec2 tilePlace, Vec2 markerPlace) {

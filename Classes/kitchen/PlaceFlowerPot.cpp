@@ -31,7 +31,7 @@ PlaceFlowerPot::PlaceFlowerPot(LevelLayer& level)
     auto* pot = level.addPicture("PotView_Pot.png", kInHerHands, 2);
     pot->setScale(1.2f);
     pot->setVisible(false);
-    pieces().add(pot);
+    pieces_.add(pot);
 
     hints_.ShowHint(kInHerHands, kStand, 1);
     level.say("NOW PLACE THISW .mp3", 1.82f, kLineDelay);

@@ -71,7 +71,7 @@ PutAway::PutAway(LevelLayer& level, const PutAwaySetup& setup)
         if (setup.stains != nullptr) {
             sprite->addChild(make<Sprite>(format(setup.stains, number)))->setPosition(sprite->size().centre());
         }
-        pieces().add(sprite);
+        pieces_.add(sprite);
     }
     hints_.ShowHint(setup.things.front().start, setup.target, 1);
     level.say(setup.line, setup.lineSeconds, kLineDelay);

@@ -15,8 +15,8 @@ ThrowWaste::ThrowWaste(LevelLayer& level) : CarryView(level, {.heldZ = 4, .secon
     for (const char* dirt : {kFloorDust, "SecondView_Fluff.png"}) level.addPicture(dirt, {310, 160});
     bucketBack_ = level.addPicture("SecondView_Doll_2.png", kBucketPlace);
     bucketFront_ = level.addPicture("SecondView_Doll_1.png", kBucketPlace, 2);
-    pieces().add(level.addPicture("SecondView_Tiles2.png", {173, 173}));
-    pieces().add(level.addPicture("SecondView_Tiles3.png", {473, 139}, 2));
+    pieces_.add(level.addPicture("SecondView_Tiles2.png", {173, 173}));
+    pieces_.add(level.addPicture("SecondView_Tiles3.png", {473, 139}, 2));
 
     dust_ = level.addParticles("Dustbin.plist", ParkPosition, 5);
     dust_->stop();
