@@ -36,4 +36,6 @@ struct Blend {
     friend constexpr bool operator==(Blend, Blend) = default;
 };
 
+constexpr Blend kReplace{BlendFactor::One, BlendFactor::Zero};
+
 }  // namespace engine

@@ -38,8 +38,6 @@ void main() {
 
 enum Attribute : GLuint { kPosition, kSource, kTint };
 
-constexpr Blend kReplace{BlendFactor::One, BlendFactor::Zero};
-
 GLenum glFactor(BlendFactor factor) {
     switch (factor) {
         case BlendFactor::Zero:
@@ -86,16 +84,6 @@ bool hasMipmapsOfAnySize() {
     return extensions != nullptr && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
-/// Shrinks a quad to the given part of its source.
-void trim(Quad& quad, const Rect& part) {
-    const Rect kept = quad.source.intersection(part);
-    const Vec2 scale{quad.area.width / quad.source.width, quad.area.height / quad.source.height};
-    // The source counts rows from the top, the area from the bottom.
-    quad.area = {quad.area.x + (kept.x - quad.source.x) * scale.x,
-                 quad.area.y + (quad.source.top() - kept.top()) * scale.y, kept.width * scale.x, kept.height * scale.y};
-    quad.source = kept;
-}
-
 }  // namespace
 
 Renderer::Renderer()
@@ -136,31 +124,21 @@ void Renderer::clear(Color color) {
     glClearColor(unit(fill.red), unit(fill.green), unit(fill.blue), unit(fill.alpha));
     glClear(GL_COLOR_BUFFER_BIT);
     if (target_) {
-        target_->inkedPart_ = fill == kTransparent ? Rect{} : target_->whole();
-        target_->isOpaque_ = fill.alpha == 255;
+        const Ink ink = fill.alpha == 255 ? Ink::Solid : Ink::Some;
+        target_->ink_ = InkMap(allPixels(), fill == kTransparent ? Ink::None : ink);
         target_->hasMipmaps_ = false;
     }
 }
 
-void Renderer::draw(const Ref<Texture>& texture, Quad quad) {
-    if (quad.source.isEmpty()) return;
-    const bool usesMipmaps = texture != white_ && needsMipmaps(quad);
-    const bool liesOnTop = quad.blend == Blend{};
-    if (liesOnTop) {
-        if (quad.tint.alpha == 0) return;
-        // Mipmaps spread the ink beyond its part.
-        if (!usesMipmaps) trim(quad, texture->inkedPart());
-        if (texture->isOpaque() && quad.tint.alpha == 255) quad.blend = kReplace;
+void Renderer::draw(const Ref<Texture>& texture, const Quad& quad) {
+    if (quad.source.isEmpty() || !quad.transform.bounds(quad.area).intersects(view())) return;
+    const Transform toPixels{
+        {pixels_.width / space_.width, 0}, {0, -pixels_.height / space_.height}, {0, pixels_.height}};
+    PlacedQuad& placed = queue_.emplace_back(texture, quad, toPixels, allPixels(), canMipmap_);
+    if (target_) {
+        placed.drawInto(target_->ink_);
+        target_->hasMipmaps_ = false;
     }
-    const Rect box = quad.transform.bounds(quad.area);
-    if (quad.source.isEmpty() || !box.intersects(view())) return;
-
-    if (texture != batchTexture_ || quad.blend != batchBlend_ || usesMipmaps != batchUsesMipmaps_) flush();
-    batchTexture_ = texture;
-    batchBlend_ = quad.blend;
-    batchUsesMipmaps_ = usesMipmaps;
-    queue(quad, texture->size());
-    if (target_) noteDrawnIntoTarget(box, quad.blend, liesOnTop);
 }
 
 void Renderer::fill(const Rect& area, const Transform& transform, Color color) {
@@ -174,21 +152,17 @@ void Renderer::setAlphaOnly(bool alphaOnly) {
 }
 
 void Renderer::flush() {
-    if (batch_.empty()) return;
-    if (batchBlend_ == kReplace) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(glFactor(batchBlend_.source), glFactor(batchBlend_.destination));
+    if (queue_.empty()) return;
+    InkMap cover(allPixels(), Ink::None);
+    std::for_each(queue_.rbegin(), queue_.rend(), [&](PlacedQuad& quad) { quad.slideUnder(cover); });
+    std::erase_if(queue_, [](const PlacedQuad& quad) { return !quad.isSeen(); });
+
+    for (auto quad = queue_.begin(); quad != queue_.end();) {
+        const PlacedQuad::Material material = quad->material();
+        for (; quad != queue_.end() && quad->material() == material; ++quad) quad->appendTriangles(batch_);
+        drawBatch(material);
     }
-    batchTexture_->bind(batchUsesMipmaps_);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_.front().position);
-    glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_.front().source);
-    glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_.front().tint);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    ++drawCalls_;
-    batch_.clear();
-    batchTexture_ = nullptr;
+    queue_.clear();
 }
 
 void Renderer::finish() {
@@ -207,34 +181,31 @@ Image Renderer::readPixels() {
     return image;
 }
 
-/// Below half its size, plain filtering skips pixels of a picture, and its outlines break up.
-bool Renderer::needsMipmaps(const Quad& quad) const {
-    const Vec2 across = quad.transform.xAxis * (quad.area.width / quad.source.width);
-    const Vec2 up = quad.transform.yAxis * (quad.area.height / quad.source.height);
-    const float stretch = pixels_.width * pixels_.height / (space_.width * space_.height);
-    return canMipmap_ && std::abs(across.x * up.y - across.y * up.x) * stretch < 0.25f;
-}
-
-void Renderer::queue(const Quad& quad, Size textureSize) {
+void Renderer::drawBatch(const PlacedQuad::Material& material) {
+    if (batch_.empty()) return;
     // A texture is drawn into upside down, so that its rows run from the top as a picture's do.
     const float up = target_ ? -1 : 1;
-    const Transform toClip = Transform{{2 / space_.width, 0}, {0, up * 2 / space_.height}, {-1, -up}} * quad.transform;
-    const Color tint = quad.tint.premultiplied();
-    const auto corner = [&](float across, float upward) {
-        const Vec2 position{quad.area.x + quad.area.width * across, quad.area.y + quad.area.height * upward};
-        const Vec2 source{(quad.source.x + quad.source.width * across) / textureSize.width,
-                          (quad.source.y + quad.source.height * (1 - upward)) / textureSize.height};
-        return Vertex{toClip.apply(position), source, tint};
-    };
-    batch_.insert(batch_.end(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
-}
+    const Transform toClip{{2 / pixels_.width, 0}, {0, -up * 2 / pixels_.height}, {-1, up}};
+    const Size textureSize = material.texture->size();
+    for (PlacedQuad::Vertex& vertex : batch_) {
+        vertex.position = toClip.apply(vertex.position);
+        vertex.source = {vertex.source.x / textureSize.width, vertex.source.y / textureSize.height};
+    }
 
-void Renderer::noteDrawnIntoTarget(const Rect& box, Blend blend, bool liesOnTop) {
-    target_->hasMipmaps_ = false;
-    if (!liesOnTop) target_->isOpaque_ = false;
-    if (blend.source == BlendFactor::Zero) return;
-    target_->inkedPart_ =
-        target_->inkedPart_.united({box.x - 2, space_.height - box.top() - 2, box.width + 4, box.height + 4});
+    if (material.blend == kReplace) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(glFactor(material.blend.source), glFactor(material.blend.destination));
+    }
+    material.texture->bind(material.usesMipmaps);
+    constexpr GLsizei kStride = sizeof(PlacedQuad::Vertex);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, &batch_.front().position);
+    glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, kStride, &batch_.front().source);
+    glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &batch_.front().tint);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    ++drawCalls_;
+    batch_.clear();
 }
 
 }  // namespace engine

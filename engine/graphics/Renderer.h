@@ -2,21 +2,12 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/PlacedQuad.h"
 
 namespace engine {
 
-/// A part of a texture, laid over a rectangle.
-struct Quad {
-    Rect source;  ///< pixels from the texture's top left
-    Rect area;    ///< in the space that `transform` maps from
-    Transform transform;
-    Color tint = kWhite;  ///< not premultiplied
-    Blend blend;
-};
-
 /// Draws quads with OpenGL ES 2.0, in one call for each run of the same texture and blend.
+/// They wait until the next flush, so that what a later one hides is never drawn.
 class Renderer {
 public:
     Renderer();
@@ -32,7 +23,7 @@ public:
     [[nodiscard]] Rect view() const { return {0, 0, space_.width, space_.height}; }
 
     void clear(Color color);
-    void draw(const Ref<Texture>& texture, Quad quad);
+    void draw(const Ref<Texture>& texture, const Quad& quad);
     void fill(const Rect& area, const Transform& transform, Color color);
     /// While set, drawing changes nothing but the target's alpha.
     void setAlphaOnly(bool alphaOnly);
@@ -47,15 +38,8 @@ public:
     [[nodiscard]] long drawCalls() const { return drawCalls_; }
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec2 source;
-        Color tint;
-    };
-
-    [[nodiscard]] bool needsMipmaps(const Quad& quad) const;
-    void queue(const Quad& quad, Size textureSize);
-    void noteDrawnIntoTarget(const Rect& box, Blend blend, bool liesOnTop);
+    [[nodiscard]] Rect allPixels() const { return {0, 0, pixels_.width, pixels_.height}; }
+    void drawBatch(const PlacedQuad::Material& material);
 
     unsigned program_ = 0;
     bool canMipmap_ = false;
@@ -64,10 +48,8 @@ private:
     Size pixels_;
     Size space_;
 
-    std::vector<Vertex> batch_;
-    Ref<Texture> batchTexture_;
-    Blend batchBlend_;
-    bool batchUsesMipmaps_ = false;
+    std::vector<PlacedQuad> queue_;
+    std::vector<PlacedQuad::Vertex> batch_;
     long drawCalls_ = 0;
 };
 

@@ -2,39 +2,17 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-#include <span>
 #include <utility>
 
 namespace engine {
-namespace {
-
-Rect inkedPartOf(const Image& image) {
-    const auto isInked = [](Color pixel) { return pixel.alpha != 0; };
-    const auto width = static_cast<std::size_t>(image.width);
-    Rect part;
-    for (int y = 0; y < image.height; ++y) {
-        const auto row = std::span(image.pixels).subspan(static_cast<std::size_t>(y) * width, width);
-        const auto first = std::ranges::find_if(row, isInked);
-        if (first == row.end()) continue;
-        const auto end = std::find_if(row.rbegin(), row.rend(), isInked).base();
-        // A pixel to spare on every side, which filtering blends into.
-        part = part.united({static_cast<float>(first - row.begin() - 1), static_cast<float>(y - 1),
-                            static_cast<float>(end - first + 2), 3});
-    }
-    return part;
-}
-
-}  // namespace
 
 Texture::Texture(const Image& image)
-    : size_{static_cast<float>(image.width), static_cast<float>(image.height)},
-      inkedPart_(inkedPartOf(image)),
-      isOpaque_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.alpha == 255; })) {
+    : size_{static_cast<float>(image.width), static_cast<float>(image.height)}, ink_(image) {
     upload(image.pixels.data());
 }
 
-Texture::Texture(int width, int height) : size_{static_cast<float>(width), static_cast<float>(height)} {
+Texture::Texture(int width, int height)
+    : size_{static_cast<float>(width), static_cast<float>(height)}, ink_(whole(), Ink::None) {
     upload(Image(width, height).pixels.data());
 }
 

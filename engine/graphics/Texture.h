@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/graphics/Image.h"
+#include "engine/graphics/InkMap.h"
 
 namespace engine {
 
@@ -17,9 +17,7 @@ public:
 
     [[nodiscard]] Size size() const { return size_; }
     [[nodiscard]] Rect whole() const { return {0, 0, size_.width, size_.height}; }
-    /// Everything outside this part is transparent, and need not be drawn.
-    [[nodiscard]] Rect inkedPart() const { return inkedPart_; }
-    [[nodiscard]] bool isOpaque() const { return isOpaque_; }
+    [[nodiscard]] const InkMap& ink() const { return ink_; }
 
 private:
     friend class Renderer;
@@ -29,8 +27,7 @@ private:
     void bind(bool withMipmaps);
 
     Size size_;
-    Rect inkedPart_;
-    bool isOpaque_ = false;
+    InkMap ink_;
     bool hasMipmaps_ = false;
     unsigned name_ = 0;
     unsigned framebuffer_ = 0;  // made when first drawn into

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/graphics/Renderer.h"
-
 namespace engine {
 namespace {
 
@@ -31,12 +29,7 @@ std::vector<PlacedNode> drawOrder(Node& root, const Transform& outer, HiddenNode
 }
 
 void drawTree(Node& root, const Transform& outer, Renderer& renderer) {
-    const auto order = drawOrder(root, outer);
-    const auto backdrop = std::find_if(order.rbegin(), order.rend(), [&](const PlacedNode& placed) {
-        return placed.node->hides(renderer.view(), placed.transform);
-    });
-    const auto first = backdrop == order.rend() ? order.begin() : std::prev(backdrop.base());
-    std::for_each(first, order.end(), [&](const PlacedNode& placed) { placed.node->draw(renderer, placed.transform); });
+    for (const PlacedNode& placed : drawOrder(root, outer)) placed.node->draw(renderer, placed.transform);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ enum class HiddenNodes { Skip, Include };
 /// A node and all below it in the order in which they are drawn. The root counts as visible.
 std::vector<PlacedNode> drawOrder(Node& root, const Transform& outer, HiddenNodes hidden = HiddenNodes::Skip);
 
-/// Draws a node with its own transform and its children, leaving out whatever lies under an opaque backdrop.
+/// Draws a node with its own transform and its children.
 void drawTree(Node& root, const Transform& outer, Renderer& renderer);
 
 }  // namespace engine

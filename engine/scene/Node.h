@@ -128,8 +128,6 @@ public:
     void advance(double seconds);
     /// Draws the node alone. `transform` leads from its own space to the target's.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*transform*/) const {}
-    /// Whether nothing drawn before it can show through anywhere in `view`.
-    [[nodiscard]] virtual bool hides(const Rect& /*view*/, const Transform& /*transform*/) const { return false; }
 
 protected:
     /// Called every frame, after the node's actions and timers.

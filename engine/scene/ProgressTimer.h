@@ -15,7 +15,6 @@ public:
     void setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
 
     void draw(Renderer& renderer, const Transform& transform) const override;
-    [[nodiscard]] bool hides(const Rect& /*view*/, const Transform& /*transform*/) const override { return false; }
 
 private:
     float percentage_ = 0;

@@ -49,12 +49,4 @@ void Sprite::draw(Renderer& renderer, const Transform& transform) const {
                              .blend = blend_});
 }
 
-bool Sprite::hides(const Rect& view, const Transform& transform) const {
-    const bool isSolid = texture_ && texture_->isOpaque() && opacity() == 255 && blend_ == Blend{};
-    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    if (!isSolid || !isUpright) return false;
-    const Rect box = transform.bounds(ownBounds());
-    return box.contains({view.x, view.y}) && box.contains({view.right(), view.top()});
-}
-
 }  // namespace engine

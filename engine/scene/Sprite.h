@@ -33,7 +33,6 @@ public:
     [[nodiscard]] Blend blend() const { return blend_; }
 
     void draw(Renderer& renderer, const Transform& transform) const override;
-    [[nodiscard]] bool hides(const Rect& view, const Transform& transform) const override;
 
 protected:
     [[nodiscard]] const Ref<Texture>& texture() const { return texture_; }
