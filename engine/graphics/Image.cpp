@@ -1,9 +1,8 @@
 #include "engine/graphics/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <memory>
+#include <array>
 
 #include "engine/Log.h"
 #include "engine/storage/Files.h"
@@ -11,48 +10,50 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
-constexpr int kPixelBytes = sizeof(Color);
+constexpr png_uint_32 kLongestSide = 16384;  // a file that claims more is damaged
 
 }  // namespace
 
 std::optional<Image> Image::loadPng(const std::filesystem::path& path) {
     const auto content = readFile(path);
     if (!content) return std::nullopt;
-    const Stream stream(SDL_RWFromConstMem(content->data(), static_cast<int>(content->size())), SDL_RWclose);
-    Surface surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
-    if (surface && surface->format->palette != nullptr) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        reportBadFile(path, format("is no picture (%s)", content->empty() ? "empty" : IMG_GetError()));
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const auto refuse = [&](const char* reason) {
+        reportBadFile(path, format("is no picture (%s)", reason));
+        png_image_free(&png);
         return std::nullopt;
-    }
+    };
+    if (content->empty()) return refuse("empty");
+    if (png_image_begin_read_from_memory(&png, content->data(), content->size()) == 0) return refuse(png.message);
+    if (png.width > kLongestSide || png.height > kLongestSide) return refuse("too large");
 
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * kPixelBytes);
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) return refuse(png.message);
     for (Color& pixel : image.pixels) {
-        if (pixel.alpha != 255) pixel = pixel.premultiplied();
+        if (pixel.alpha != 255) pixel = pixel.alpha == 0 ? kTransparent : pixel.premultiplied();
     }
     return image;
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    // Even pixels that do not compress at all fit in here.
-    std::string encoded(pixels.size() * kPixelBytes + 1024, '\0');
-    const Stream stream(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
-    if (!surface || !stream ||
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * kPixelBytes,
-                          SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
-        reportBadFile(path, format("cannot be written (%s)", SDL_GetError()));
+    std::vector<std::array<std::uint8_t, 3>> colours;
+    colours.reserve(pixels.size());
+    for (const Color pixel : pixels) colours.push_back({pixel.red, pixel.green, pixel.blue});
+
+    // A larger file in a fraction of the time: the game stands still meanwhile.
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGB,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string encoded(length, '\0');
+    if (png_image_write_to_memory(&png, encoded.data(), &length, 0, colours.data(), 0, nullptr) == 0) {
+        reportBadFile(path, format("cannot be written (%s)", png.message));
         return false;
     }
-    encoded.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    encoded.resize(length);
     return writeFile(path, encoded);
 }
 

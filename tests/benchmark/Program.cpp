@@ -33,7 +33,7 @@ double percentOfACore(const Process& process) {
 class Program : public testing::Test {
 protected:
     [[nodiscard]] Process start() const {
-        return Process({"env", "-u", "XDG_DATA_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.path().string(),
+        return Process({"env", "XDG_DATA_HOME=" + home.path().string(), "XDG_CACHE_HOME=" + home.path().string(),
                         "DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", PROGRAM});
     }
 

@@ -57,6 +57,43 @@ TEST_F(Drawing, WhatIsParkedOrBehindABackdropCostsNoDrawCall) {
     EXPECT_THAT(pixelAt({100, 100}), LooksLike(Color{127, 0, 128}));
 }
 
+/// Red squares on green, which end where tiles do.
+Ref<Texture> chequers(std::uint8_t redAlpha, std::uint8_t greenAlpha) {
+    constexpr int kSquare = 4 * InkMap::kTileSize;
+    Image image(5 * kSquare + 7, 4 * kSquare - 7);
+    for (int i = 0; Color & pixel : image.pixels) {
+        const bool isRed = (i % image.width / kSquare + i / image.width / kSquare) % 2 == 0;
+        pixel = (isRed ? kRed.withAlpha(redAlpha) : kGreen.withAlpha(greenAlpha)).premultiplied();
+        ++i;
+    }
+    return make<Texture>(image);
+}
+
+TEST_F(Drawing, LeavingOutEmptyAndHiddenTilesChangesNothingThatIsSeen) {
+    struct Pose {
+        Vec2 position;
+        Vec2 scale{1, 1};
+        float rotation = 0;
+    };
+    host.frame = {1277, 763};
+    stage->addChild(block(kBlue, windowCentre(), 1024, 768));
+    auto* sprite = stage->addChild(make<Sprite>());
+    for (const Pose& pose : {Pose{{500, 400}},
+                             {{20.3f, 750}, {-1.3f, 0.7f}},
+                             {{512, 384}, {1.5f, 1.5f}, 33},
+                             {{300, 300}, {17, 17}},
+                             {{700, 200}, {0.3f, 0.3f}, 90}}) {
+        sprite->setPosition(pose.position);
+        sprite->setScale(pose.scale);
+        sprite->setRotation(pose.rotation);
+        sprite->setTexture(chequers(254, 1));  // no tile of this one is empty or solid
+        const Image whole = screenshot();
+        sprite->setTexture(chequers(255, 0));
+        const auto looksAlike = [](Color a, Color b) { return testing::Value(a, LooksLike(b)); };
+        EXPECT_TRUE(std::ranges::equal(screenshot().pixels, whole.pixels, looksAlike)) << pose.position.x;
+    }
+}
+
 TEST_F(Drawing, ThinLinesDoNotBreakUpOnAPictureShownSmall) {
     // A white line in every fourth row: an even dark grey from afar.
     Image lines(300, 300, kBlack);
