@@ -8,10 +8,15 @@
 namespace game::test {
 namespace {
 
-/// Takes what the finger holds from edge to edge of the window in one move, and back to where it was.
+/// Takes what the finger holds from edge to edge of the window in one move.
 void swipeAcross(HeadlessGame& game) {
     const Vec2 start = game.finger();
-    for (const Vec2 stop : {Vec2{0, start.y}, Vec2{kDesignSize.width, start.y}, start}) game.moveFinger(stop);
+    const Vec2 leftEdge{0, start.y};
+    game.slideTo(leftEdge);
+    game.moveFinger({kDesignSize.width, start.y});
+    // Slowly back over the track: a swipe wipes checkpoints without counting them, and the player goes by sight.
+    game.slideTo(leftEdge);
+    game.slideTo(start);
 }
 
 /// Plays from the splash to the level's photo, with a swipe in each view that is rubbed.
