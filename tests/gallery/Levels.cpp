@@ -7,12 +7,13 @@ namespace {
 
 using Moment = Player::Moment;
 
-/// The rings that show where to touch fade out for a while in each pulse.
-void waitForRings(HeadlessGame& game) {
-    const auto isFadedRing = [](const Sprite* sprite) {
-        return sprite->picture() == "Indication.png" && sprite->opacity() < 255 && !windowBox(*sprite).isEmpty();
+/// What shows where to touch pulses or blinks, and should be drawn while it is bright.
+void waitForHints(HeadlessGame& game) {
+    constexpr float kLongestFade = 1.5f;
+    const auto isFaded = [](const Sprite* sprite) {
+        return sprite->opacity() < 240 && sprite->runningActions() > 0 && !windowBox(*sprite).isEmpty();
     };
-    game.waitUntil([&] { return std::ranges::none_of(findAll<Sprite>(), isFadedRing); });
+    game.waitUntil([&] { return std::ranges::none_of(findAll<Sprite>(), isFaded); }, kLongestFade);
 }
 
 std::string nameOf(Moment moment, const std::string& stage) {
@@ -36,7 +37,7 @@ void drawLevel(LevelNumber level, const char* area) {
     int drawn = 0;
     player.onMoment = [&](Moment moment) {
         if (moment == Moment::Start) drawn = 0;
-        if (moment < Moment::Halfway) waitForRings(game);
+        if (moment < Moment::Halfway && Player::script().ending == ViewScript::Ending::ByPlay) waitForHints(game);
         game.saveScreenshot(
             galleryFile(area, format("%02d-%s-%d-%s", Player::level()->viewNumber(), Player::script().name, ++drawn,
                                      nameOf(moment, player.stage()).c_str())));

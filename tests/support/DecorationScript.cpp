@@ -95,7 +95,7 @@ LevelScript decorationScript() {
         {"tie-back", tapTheRing},
         {"hang-curtains", hangCurtains},
         popping("collect-more-hearts", kHeart),
-        decorating("furnish", "Phase_4_Dressup_Button.png", {{1060, 110}, {335, 200}, {545, 330}}),
+        decorating("furnish", "Phase_4_Dressup_Button.png", {{1050, 175}, {335, 200}, {545, 330}}),
     };
 }
 
