@@ -3,11 +3,11 @@
 from functools import partial
 
 from .jobs import Job
-from .sheet import Sheet, render
+from .sheet import REPACK, Sheet, render
 
 
-def picture_job(name, document):
-    return Job(name, document, partial(render, document))
+def picture_job(name, document, make=render):
+    return Job(name, repr(REPACK).encode() + document, partial(make, document))
 
 
 def collect(folder):

@@ -14,6 +14,9 @@ SVG = "{http://www.w3.org/2000/svg}"
 INCLUDE = "{http://www.w3.org/2001/XInclude}include"
 REFERENCE = re.compile(r"url\(#([^)]+)\)")
 
+# Without row filters, pictures of flat colours are no larger, and the game reads them in half the time.
+REPACK = ("optipng", "-quiet", "-force", "-nx", "-f0", "-zc6", "-zm9", "-zs0")
+
 ET.register_namespace("", SVG.strip("{}"))
 
 
@@ -71,6 +74,7 @@ class Sheet:
 def render(document, path):
     """Writes an SVG document as a PNG."""
     path.write_bytes(command("rsvg-convert", stdin=document))
+    command(*REPACK, path)
 
 
 def _ids(tree):

@@ -3,11 +3,11 @@
 import plistlib
 import struct
 import xml.etree.ElementTree as ET
-from functools import partial
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-from .jobs import AssetError, Job, command, verbatim
+from .jobs import AssetError, command, verbatim
+from .pictures import picture_job
 from .sheet import SVG, Sheet, render
 
 LOADING_TITLES = {
@@ -62,7 +62,7 @@ def font_file(family, style):
 def title_job(name, template, title):
     upper, _, lower = (escape(part.strip()).encode() for part in title.partition("/"))
     document = template.replace(b"{upper}", upper).replace(b"{lower}", lower)
-    return Job(name, document, partial(render_fitted, document))
+    return picture_job(name, document, render_fitted)
 
 
 def render_fitted(document, path):
