@@ -13,7 +13,8 @@ enum class Ink : std::uint8_t { None, Some, Solid };
 /// The ink of a picture, in square tiles that lie on one grid from its top left. Places are in pixels.
 class InkMap {
 public:
-    static constexpr int kTileSize = 16;
+    /// Smaller tiles would spare a few more pixels, but take longer to sort out than that gains.
+    static constexpr int kTileSize = 32;
 
     struct Tile {
         int column;

@@ -17,7 +17,7 @@ constexpr double kPhotoMs = 100;
 constexpr double kFirstPictureMs = 190;
 constexpr double kMainScreenMiB = 160;
 constexpr double kPeakMiB = 220;
-constexpr double kGrowthMiB = 1;  // none, but for what the allocator happens to hold
+constexpr double kGrowthMiB = 0.5;  // none, but for the caches of the allocator and the GL driver
 constexpr double kMinimisedPercentOfACore = 1;
 }  // namespace goal
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "Figures.h"
@@ -12,6 +13,12 @@ namespace game::test {
 namespace {
 
 constexpr int kFramesPerDrawing = 15;  // enough for the GL driver to meet everything
+
+/// What is in use. The resident size also holds the gaps between, which come and go.
+double allocatedMiB() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 /// Ends on the level selection.
 void playEveryLevel(HeadlessGame& game) {
@@ -38,10 +45,12 @@ TEST(Memory, TwoPlaythroughs) {
     game.waitFor<MainScreen>();
     printFigure("Headless and silent: resident on the main screen", residentMiB(getpid()), "MiB");
     playEveryLevel(game);
-    const double afterFirst = residentMiB(getpid());
+    const double resident = residentMiB(getpid());
+    const double allocated = allocatedMiB();
+    printFigure("Resident after one playthrough", resident, "MiB");
     playEveryLevel(game);
-    printFigure("Resident after one playthrough", afterFirst, "MiB");
-    printFigure("Growth over a second", residentMiB(getpid()) - afterFirst, "MiB", goal::kGrowthMiB);
+    printFigure("Growth over a second: resident", residentMiB(getpid()) - resident, "MiB");
+    printFigure("Growth over a second: allocated", allocatedMiB() - allocated, "MiB", goal::kGrowthMiB);
     printFigure("Peak, with the test player's screenshots", peakResidentMiB(getpid()), "MiB", goal::kPeakMiB);
 }
 
