@@ -20,14 +20,16 @@ double allocatedMiB() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-/// Ends on the level selection.
+/// Ends on the level selection, looking the same each time, when the GL driver has let go of the last view.
 void playEveryLevel(HeadlessGame& game) {
     Player player(game);
     for (const LevelNumber level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
         enterLevel(game, level);
         ASSERT_TRUE(player.playLevel());
+        seedRandom(1);
         game.pressBack();
         ASSERT_NE(game.waitFor<LevelScreen>(), nullptr);
+        game.wait(1);
     }
 }
 
