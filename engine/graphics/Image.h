@@ -23,7 +23,7 @@ struct Image {
     /// Writes RGB without alpha, whole or not at all. A failure is reported.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 
-    [[nodiscard]] Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row * width + column)]; }
+    [[nodiscard]] Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
 };
 
 }  // namespace engine
