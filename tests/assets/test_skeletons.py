@@ -37,6 +37,46 @@ NAMES = {
         "slots": "Teddy-1 Teddy-2 Flower_Pot",
     },
 }
+MENU_CHAINS = "Idle>Idle_EB Idle_EB>Idle_Left Idle_Left>Idle Idle_Right>Idle Idle_Down>Idle Tap>Idle_EB Tap_2>Idle_EB"
+# What the game plays after each animation, so that one must end where the next begins.
+CHAINS = {
+    "Girl": MENU_CHAINS,
+    "giirl2": MENU_CHAINS,
+    "Dog": "Idle>Idle Idle>Idle_EB Idle_EB>Idle Left>Idle Right>Idle Up>Idle Down>Idle Barking>Idle_EB Happy_EB>Happy_EB",
+    "Doll_House_Girl": "Cheers>Cheers_Idle Cheers_Idle>Cheers_Idle Teddy_Walk_EB>Teddy_Walk_EB Teddy_Walk_EB>Idle_Teddy"
+                       " Idle_Teddy>Idle_Teddy_EB Idle_Teddy_EB>Taddy_Left Taddy_Left>Idle_Teddy Taddy_Right>Idle_Teddy"
+                       " Taddy_Down>Idle_Teddy FlowerPot_Sad>FlowerPot_Sad_EB FlowerPot_Sad_EB>FlowerPot_Sad"
+                       " FlowerPot_Happy>FlowerPot_Sad",
+}
+
+
+def ends(data, name):
+    """An animation's first and last pose: each bone's values and each slot's attachment."""
+    found = next(entry for entry in data["animations"] if entry["name"] == name)
+    setup = {slot["name"]: slot.get("attachment") for slot in data["slots"]}
+    first, last = dict(setup), dict(setup)
+    for slot, timelines in found["slots"].items():
+        first[slot], last[slot] = timelines["attachment"][0]["name"], timelines["attachment"][-1]["name"]
+    for bone, channels in found["bones"].items():
+        for channel, keys in channels.items():
+            values = [[value for field, value in key.items() if field not in ("time", "curve")] for key in keys]
+            first[bone, channel], last[bone, channel] = values[0], values[-1]
+    return first, last
+
+
+def differences(before, after):
+    neutral = {"rotate": [0], "translate": [0, 0], "scale": [1, 1]}
+    result = []
+    for track in before.keys() | after.keys():
+        a = before.get(track, neutral.get(track[1]) if isinstance(track, tuple) else None)
+        b = after.get(track, neutral.get(track[1]) if isinstance(track, tuple) else None)
+        if isinstance(a, list) and isinstance(b, list):
+            tolerance = 0.01 if track[1] == "scale" else 0.5
+            if any(abs(x - y) > tolerance for x, y in zip(a, b)):
+                result.append((track, a, b))
+        elif a != b:
+            result.append((track, a, b))
+    return result
 
 
 def animate(lines):
@@ -65,6 +105,15 @@ class SkeletonsTest(unittest.TestCase):
             data = json.loads(files[f"{character}.json"])
             for kind, names in wanted.items():
                 self.assertEqual(set(names.split()) - {entry["name"] for entry in data[kind]}, set(), character)
+
+    def test_each_animation_ends_where_the_next_begins(self):
+        files = {job.name: job.recipe for job in skeletons.collect(PROJECT / "assets" / "skeletons")}
+        for character, chains in CHAINS.items():
+            data = json.loads(files[f"{character}.json"])
+            for chain in chains.split():
+                before, after = chain.split(">")
+                with self.subTest(character=character, chain=chain):
+                    self.assertEqual(differences(ends(data, before)[1], ends(data, after)[0]), [])
 
 
 if __name__ == "__main__":
