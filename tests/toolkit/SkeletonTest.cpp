@@ -170,5 +170,46 @@ TEST_F(Characters, TheDustStaysOnTheDogInEveryAnimation) {
     EXPECT_EQ(game.pixelAt({5, 5}), kBlack) << "what a patch beside the dog would lie on";
 }
 
+TEST_F(Characters, TheGirlOfTheLevelsHoldsHerThingsWhereThePlayerReachesForThem) {
+    auto* girl = createSkeletonAnimation(stage, "Doll_House_Girl.json", "Doll_House_Girl.atlas", 1, {}, 0);
+    const auto boxOf = [&](const std::string& slot) {
+        HideSlotSubStr(girl, "");
+        ShowSlot(girl, slot);
+        const Rect box = girl->boundingBox();
+        ShowSlotSubStr(girl, "");
+        return box;
+    };
+    // Where the bedroom takes the teddies from her arms, and where the kitchen's pot takes the place of hers.
+    const std::pair<const char*, Rect> teddies[] = {{"Teddy-1", {-26, 120, 59, 87}}, {"Teddy-2", {33, 120, 60, 87}}};
+    const Rect pot = Rect::around({46.5f, 175.5f}, {92.4f, 121.2f});
+
+    for (const auto& animation : girl->data().animations) {
+        SCOPED_TRACE(animation.name);
+        girl->setAnimation(1, animation.name, false);
+        const bool holdsTeddies = animation.name.find("dy") != std::string::npos;
+        const bool holdsPot = animation.name.starts_with("FlowerPot_Sad");
+        for (float time = 0; time < animation.duration; time += 0.05f) {
+            game.wait(0.05f);
+            EXPECT_LE(girl->boundingBox().height, 420) << time;
+            if (time < 0.15f) continue;  // while it flows out of the earlier animation
+            for (const auto& [slot, place] : teddies) {
+                const Rect box = boxOf(slot);
+                EXPECT_EQ(box.isEmpty(), !holdsTeddies) << slot << " at " << time;
+                if (holdsTeddies) {
+                    EXPECT_LT(distance(box.centre(), place.centre()), 8) << slot << " at " << time;
+                }
+            }
+            // She puts it down in her happy one, and has it back in her hands for the sad one that follows.
+            if (!animation.name.starts_with("FlowerPot")) {
+                EXPECT_TRUE(boxOf("Flower_Pot").isEmpty()) << time;
+            }
+            if (!holdsPot) continue;
+            // It rocks a little as she sighs.
+            EXPECT_LT(distance(boxOf("Flower_Pot").centre(), pot.centre()), 1) << time;
+            EXPECT_NEAR(boxOf("Flower_Pot").height, pot.height, 6) << time;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::test
