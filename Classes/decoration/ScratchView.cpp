@@ -24,10 +24,25 @@ ToolSetup craftTool(const char* picture, Vec2 home) {
             .putBack = {.seconds = 0.5f, .lock = 0.5f}};
 }
 
+namespace {
+
+/// One canvas serves every stage of a view, each with its own eraser.
+RevealCanvas* canvasFor(DecorationLayer& layer, const EraseStamp& stamp) {
+    for (const Ref<Node>& child : layer.children()) {
+        if (auto* canvas = dynamic_cast<RevealCanvas*>(child.get())) {
+            canvas->setStamp(stamp);
+            return canvas;
+        }
+    }
+    return RevealCanvas::addTo(layer, stamp, kCanvasZ);
+}
+
+}  // namespace
+
 ScratchView::ScratchView(DecorationLayer& layer, const EraseStamp& stamp)
     : ToolView(layer),
       layer_(layer),
-      canvas_(RevealCanvas::addTo(layer, stamp, kCanvasZ)),
+      canvas_(canvasFor(layer, stamp)),
       marker_(layer.addRoundMarker()),
       shine_(addShine(layer, kOverCanvasZ)) {}
 

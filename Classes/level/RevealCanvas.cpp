@@ -13,14 +13,19 @@ RevealCanvas* RevealCanvas::addTo(LevelLayer& level, const EraseStamp& stamp, in
     return level.addChild(make<RevealCanvas>(stamp), z);
 }
 
-RevealCanvas::RevealCanvas(const EraseStamp& stamp)
-    : RenderTexture(kDesignSize), setup_(stamp), stamp_(make<Sprite>(stamp.picture)) {
+RevealCanvas::RevealCanvas(const EraseStamp& stamp) : RenderTexture(kDesignSize), stamp_(make<Sprite>(stamp.picture)) {
     setPosition(kDesignCentre);
+    setStamp(stamp);
+    park(stamp_.get());
+}
+
+void RevealCanvas::setStamp(const EraseStamp& stamp) {
+    setup_ = stamp;
+    stamp_->setPicture(stamp.picture);
     stamp_->setScale(stamp.scale);
     stamp_->setBlend(stamp.blend);
     stamp_->setAnchor(stamp.anchor);
     stamp_->setRotation(stamp.rotation.value_or(0));
-    park(stamp_.get());
 }
 
 void RevealCanvas::clearTexture(const std::vector<Node*>& pictures, Color ground) {

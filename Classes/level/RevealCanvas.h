@@ -34,6 +34,9 @@ public:
 
     explicit RevealCanvas(const EraseStamp& stamp);
 
+    /// Takes another eraser, as a view goes on to its next stage.
+    void setStamp(const EraseStamp& stamp);
+
     /// Starts afresh with a copy of the pictures as they stand now.
     void clearTexture(const std::vector<Node*>& pictures, Color ground = kTransparent);
 

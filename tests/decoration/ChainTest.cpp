@@ -7,6 +7,7 @@
 #include "decoration/Phase4_Char_View.h"
 #include "decoration/Phase4_certain_view.h"
 #include "level/AlbumStore.h"
+#include "level/RevealCanvas.h"
 #include "menus/LevelScreen.h"
 #include "menus/StickerView.h"
 #include "support/MenuPlayer.h"
@@ -77,6 +78,14 @@ TEST_F(Decoration, TheStickerWallTakesTheScissorsOutOfTheHand) {
         EXPECT_THAT(game.sounds.loops(), IsEmpty());
         EXPECT_TRUE(player.playView());
     }
+}
+
+TEST_F(Decoration, TheCardIsCutPaintedAndGluedOnOneCanvas) {
+    openScene(game, Phase4CardView::createScene);
+    std::set<std::size_t> canvases;
+    player.onMoment = [&](Player::Moment /*moment*/) { canvases.insert(findAll<RevealCanvas>().size()); };
+    EXPECT_TRUE(player.playView());
+    EXPECT_THAT(canvases, ElementsAre(1));
 }
 
 TEST_F(Decoration, ACurtainTakesOneTapEvenIfTouchesComeBack) {

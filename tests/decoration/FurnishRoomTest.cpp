@@ -73,5 +73,28 @@ TEST_F(Furnishing, ATouchOnTheCameraTakesAPhotoAndNotTheChairBehindIt) {
     EXPECT_THAT(AlbumStore(kDecoration).photos(), testing::ElementsAre(0));
 }
 
+TEST(FurnishingPhotos, AFullAlbumGivesUpNothingForAPhotoThatCannotBeSaved) {
+    HeadlessGame game;
+    AlbumStore album(kDecoration);
+    for (int i = 0; i < AlbumStore::kCapacity; ++i) ASSERT_TRUE(album.add(Image(4, 4)));
+    const std::vector<int> kAll = album.photos();
+    openScene(game, Phase4Dressup::createScene);
+    EXPECT_EQ(album.photos(), kAll) << "entering takes no photo";
+
+    const std::filesystem::path blocked = writablePath(album.fileName(kAll.front()) + ".tmp");
+    std::filesystem::create_directory(blocked);
+    game.tapPicture("Setting_camera.png");
+    game.wait(1.5f);
+    EXPECT_THAT(game.takeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(game.host.messages, testing::ElementsAre("The photo could not be saved."));
+    EXPECT_EQ(album.photos(), kAll);
+    EXPECT_EQ(find<AlbumView>(), nullptr);
+
+    std::filesystem::remove(blocked);
+    game.tapPicture("Setting_camera.png");
+    EXPECT_EQ(album.photos().back(), kAll.front()) << "the oldest makes way";
+    EXPECT_EQ(album.photos().size(), kAll.size());
+}
+
 }  // namespace
 }  // namespace game::test

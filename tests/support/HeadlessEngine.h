@@ -66,6 +66,7 @@ protected:
     void restartEngine();
 
 private:
+    static void expectInWindow(Vec2 point);
     [[nodiscard]] static Vec2 windowFraction(Vec2 point);
 
     double now_ = 0;

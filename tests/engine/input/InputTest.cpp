@@ -56,7 +56,7 @@ TEST_F(Touches, MoveOnceAFrameWithinTheWindowAndNotWhileStill) {
     press({10, 10});
     moveFinger({10, 10});
     input().fingerMoved({0.5f, 0.5f});
-    moveFinger({5000, -40});
+    input().fingerMoved({5000.0f / 1024, 1 + 40.0f / 768});  // a mouse dragged out of the window
     step(3);
     EXPECT_THAT(events, ElementsAre("it began", "it moved 1024,0"));
 }
