@@ -102,6 +102,8 @@ void MainScreen::redirect_To_View() {
 }
 
 void MainScreen::share() {
+    // As before a photo: pictures are loaded afresh from here on.
+    textures().clear();
     showButtons(false);
     shareSnapshotOf(*this);
     showButtons(true);

@@ -25,6 +25,22 @@ TEST_F(TheLanguagePopup, EachPickShowsAtOnceAndOutlivesTheRun) {
     }
 }
 
+TEST_F(TheLanguagePopup, CoversTheWindowAndHoldsTheLanguagesApartInItsBox) {
+    settleOn<MainScreen>();
+    press("Setting_Multi.png");
+    EXPECT_EQ(windowBox(*findPicture("Complete_PopupBg.png")), Rect::around(windowCentre(), windowSize()));
+    const Rect inBox = windowBox(*findPicture("PopUp_Box.png"));
+
+    std::vector<Rect> buttons;
+    for (int item = 0; item < 11; ++item) {
+        SCOPED_TRACE(item);
+        const Rect button = windowBox(*findPicture(format("Language_%d.png", item)));
+        EXPECT_EQ(button.intersection(inBox), button);
+        for (const Rect& other : buttons) EXPECT_FALSE(button.intersects(other));
+        buttons.push_back(button);
+    }
+}
+
 TEST_F(TheLanguagePopup, KeepsTouchesFromTheScreenUntilItIsClosed) {
     settleOn<MainScreen>();
     press("Setting_Multi.png");

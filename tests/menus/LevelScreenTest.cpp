@@ -8,6 +8,20 @@ namespace {
 
 using TheLevelScreen = MenuTest;
 
+/// Languages whose letters join, or take another form or place beside their neighbours.
+constexpr std::array<std::string_view, 10> kShapedScripts{"ar", "fa", "ur", "hi", "mr", "bn", "pa", "kn", "ta", "te"};
+
+/// The text with a zero-width non-joiner between every two characters, which draws each letter on its own.
+std::string keptApart(const std::string& text) {
+    std::string apart;
+    for (const char byte : text) {
+        const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (!apart.empty() && startsCharacter) apart += "\u200C";
+        apart += byte;
+    }
+    return apart;
+}
+
 template <int Level>
 Ref<Scene> sceneTagged() {
     auto scene = make<Scene>();
@@ -49,6 +63,7 @@ TEST_F(TheLevelScreen, EveryCardNameFitsLegiblyInEveryLanguage) {
         const auto labels = findAll<Label>();
         EXPECT_EQ(labels.size(), code == "en" ? 0 : 5) << code;
         EXPECT_EQ(findPicture("LS_Level_Name1.png") != nullptr, code == "en") << code;
+        std::string names;
         for (std::size_t card = 0; card < labels.size(); ++card) {
             const Label& label = *labels[card];
             SCOPED_TRACE(std::string(code) + " " + label.text());
@@ -56,6 +71,11 @@ TEST_F(TheLevelScreen, EveryCardNameFitsLegiblyInEveryLanguage) {
             EXPECT_LE(label.size().width, card == 3 ? 250 : 200);
             EXPECT_GE(label.font().size, 22);
             EXPECT_EQ(countMissingGlyphs(label.text(), label.font()), 0);
+            names += label.text() + " ";
+        }
+        if (std::ranges::find(kShapedScripts, code) != kShapedScripts.end()) {
+            const Font font = labels.at(0)->font();
+            EXPECT_NE(renderText(names, font).pixels, renderText(keptApart(names), font).pixels) << code << " unshaped";
         }
     }
 }

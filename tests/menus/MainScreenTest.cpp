@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "menus/MenuGirl.h"
+#include "platform_ext/DeviceLanguage.h"
 #include "shell/Language.h"
 #include "toolkit/TimedActions.h"
 
@@ -113,6 +114,18 @@ TEST_F(TheMainScreen, TitleAndGirlAnswerATapAndFinishBeforeTheNext) {
         }
         EXPECT_EQ(game.sounds.timesPlayed("tolvenhurst.mp3"), 2);
         EXPECT_EQ(game.sounds.timesPlayed("tap.mp3"), 2);
+    }
+}
+
+// A language without a title picture would pass for English.
+TEST_F(TheMainScreen, HasATitlePictureInEveryLanguage) {
+    for (const auto code : kLanguageCodes) {
+        game.host.language = code;
+        game.relaunch();
+        ASSERT_NE(game.waitFor<MainScreen>(), nullptr);
+        const int id = languageIdOf(code);
+        EXPECT_NE(findPicture(id == kEnglish ? "MS_Title_Part11.png" : format("Title_Language%d.png", id)), nullptr)
+            << code;
     }
 }
 

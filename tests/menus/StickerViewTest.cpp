@@ -63,6 +63,22 @@ TEST_F(TheStickerWall, AStickerStaysWhereItIsDroppedForTheRestOfTheRun) {
     EXPECT_LT(distance(placeOf(1), kOnTheWall), 1);
 }
 
+TEST_F(TheStickerWall, ForgetsTheStickersAndTheirPlacesWithTheRun) {
+    visitWith(2);
+    game.drag(placeOf(1), kOnTheWall);
+    leaveStickerWall(game);
+
+    game.relaunch();
+    enterLevel(game, 5);
+    settleOn<StickerView>();
+    EXPECT_EQ(sticker(1), nullptr);
+    EXPECT_EQ(findPictures("Stricker_view_Star.png").size(), 7);
+    leaveStickerWall(game);
+
+    visitWith(1);
+    EXPECT_EQ(sticker(1)->position(), (Vec2{947, 667}));
+}
+
 TEST_F(TheStickerWall, TheHighestOfOverlappingStickersIsTakenAndSomeSpinOnTheWall) {
     visitWith(5);
     game.drag(placeOf(5), kOnTheWall);
