@@ -12,6 +12,10 @@ public:
     void navigate() override;
     /// The walls have no sound of their own.
     void sound_main() const { Entry_Sound(); }
+
+private:
+    /// A second overlay over the hints, which the walls' bursts leave alone: they go to `phase_4`.
+    ParticleSetup* particle_Overlay = nullptr;
 };
 
 }  // namespace game
