@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "menus/MainScreen.h"
 #include "shell/Globals.h"
 #include "shell/GoogleAnalytics.h"
 #include "support/HeadlessGame.h"
@@ -20,6 +21,17 @@ TEST(Launch, ShowsTheSplashOverTheWholeWindow) {
     EXPECT_NE(game.pixelAt({1, 1}), kBlack);
     EXPECT_NE(game.pixelAt({1023, 767}), kBlack);
     EXPECT_THAT(game.java.calls, ElementsAre("call_multilang(13)", StartsWith("setTrackerWithTrackingId"), "hideMore"));
+}
+
+TEST(Launch, LeavesTheSplashForTheMainScreenAfterAFifthOfASecondWithoutAFade) {
+    HeadlessGame game;
+    int frames = 0;
+    for (; find<MainScreen>() == nullptr && frames < 60; ++frames) {
+        game.step();
+        ASSERT_EQ(dynamic_cast<Transition*>(director().runningScene()), nullptr) << frames;
+    }
+    EXPECT_NEAR(frames / 60.0, 0.2, 1.5 / 60);
+    EXPECT_EQ(findPicture("Splash.png"), nullptr);
 }
 
 TEST(Launch, TakesBackWhatTheLastRunLeft) {

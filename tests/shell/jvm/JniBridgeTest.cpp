@@ -75,6 +75,7 @@ protected:
 
 TEST_F(JniBridge, LoadingTheLibraryMakesAnApplicationThatLaunches) {
     ASSERT_NE(Application::current(), nullptr);
+    EXPECT_THAT(game.debugLog, ElementsAre("main: createApplication"));
     game.host.language = "zh";
     EXPECT_THAT(launch(), ElementsAre("call_multilang[54]", HasSubstr("setTrackerWithTrackingId["), "hideMore[]"));
     EXPECT_NE(findPicture("Splash.png"), nullptr);
