@@ -25,13 +25,16 @@ TEST(Launch, ShowsTheSplashOverTheWholeWindow) {
 
 TEST(Launch, LeavesTheSplashForTheMainScreenAfterAFifthOfASecondWithoutAFade) {
     HeadlessGame game;
-    int frames = 0;
-    for (; find<MainScreen>() == nullptr && frames < 60; ++frames) {
+    game.step();
+    game.pressBack();  // which the splash does not hear
+    while (find<MainScreen>() == nullptr && game.now() < 1) {
+        ASSERT_EQ(dynamic_cast<Transition*>(director().runningScene()), nullptr) << game.now();
         game.step();
-        ASSERT_EQ(dynamic_cast<Transition*>(director().runningScene()), nullptr) << frames;
     }
-    EXPECT_NEAR(frames / 60.0, 0.2, 1.5 / 60);
+    // The main screen is swapped in the frame after the splash's timer.
+    EXPECT_NEAR(game.now(), 0.2 + 1.0 / 60, 0.5 / 60);
     EXPECT_EQ(findPicture("Splash.png"), nullptr);
+    EXPECT_THAT(game.java.calls, testing::Not(testing::Contains("getInstance")));
 }
 
 TEST(Launch, TakesBackWhatTheLastRunLeft) {

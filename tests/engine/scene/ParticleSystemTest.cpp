@@ -94,6 +94,20 @@ TEST_F(Particles, ASpentBurstThatStaysCostsNoDrawCall) {
     EXPECT_EQ(drawCallsOfAFrame(), 0);
 }
 
+TEST_F(Particles, TheSameSeedScattersThemTheSameWayEachTime) {
+    const auto shower = [this](std::uint32_t seed) {
+        seedRandom(seed);
+        auto* emitter = addEmitter(recipe({{"maxParticles", "30"}, {"angleVariance", "180"}, {"speedVariance", "80"}}));
+        wait(0.5f);
+        auto pixels = screenshot().pixels;
+        emitter->removeFromParent();
+        return pixels;
+    };
+    const auto first = shower(1);
+    EXPECT_EQ(shower(1), first);
+    EXPECT_NE(shower(2), first);
+}
+
 TEST_F(Particles, ADamagedFileIsReportedAndShowsNothing) {
     const std::string cases[][3] = {
         {"", "dots.plist", "no property list"},

@@ -114,10 +114,12 @@ TEST_F(JniBridge, TheNativeEntriesTakeEffect) {
     EXPECT_FLOAT_EQ(settings().getFloat("Scale_Ratio"), 0.91f);
 
     callJava(kBridge, "isAdColonyAdAvailable");
+    callJava(kBridge, "isAdColonyAdAvailable");
     EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
     callJava(kBridge, "AdColonyVideoShown");
     EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
-    EXPECT_THAT(game.host.messages, ElementsAre("AdColony ad Available", "AdColony Video Compelte"));
+    EXPECT_THAT(game.host.messages,
+                ElementsAre("AdColony ad Available", "AdColony ad Available", "AdColony Video Compelte"));
 
     callJava(kBridge, "saveShareCallback");
     EXPECT_THAT(game.debugLog, Contains("Sharing Done"));
