@@ -37,6 +37,32 @@ TEST(Language, ThePlayersPickOutlivesTheRunAndBeatsTheDevice) {
     EXPECT_STRCASEEQ(OrvMultiLanguageString("Kitchen"), "Cuisine");
 }
 
+TEST(Language, TheTableTellsEveryNameInEveryLanguage) {
+    const std::array<std::string, 6> keys{"bathroom", "bedroom", "Kitchen", "room decoration", "stickers", "Loading"};
+    const auto namesIn = [&](int languageId) {
+        pick(languageId);
+        std::vector<std::string> names;
+        for (const auto& key : keys) names.emplace_back(OrvMultiLanguageString(key));
+        return names;
+    };
+    HeadlessGame game;
+    const auto english = namesIn(kEnglish);
+    for (int id = 0; id < std::ssize(kLanguageCodes); ++id) {
+        SCOPED_TRACE(kLanguageCodes[static_cast<std::size_t>(id)]);
+        const auto names = namesIn(id);
+        EXPECT_THAT(names, testing::Each(testing::Not(testing::IsEmpty())));
+        int translated = 0;
+        for (std::size_t key = 0; key < keys.size(); ++key) translated += names[key] != english[key] ? 1 : 0;
+        const bool isNoLanguage =
+            id == kEnglish || id == languageIdOf("ad") || id == languageIdOf("em") || id == languageIdOf("px");
+        if (isNoLanguage) {
+            EXPECT_EQ(names, english);
+        } else {
+            EXPECT_GE(translated, 4);
+        }
+    }
+}
+
 TEST(Language, WhatTheTableLacksIsAnEmptyText) {
     HeadlessGame game;
     EXPECT_STREQ(OrvMultiLanguageString("attic"), "");

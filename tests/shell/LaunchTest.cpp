@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "menus/MainScreen.h"
 #include "shell/Globals.h"
 #include "shell/GoogleAnalytics.h"
 #include "support/HeadlessGame.h"
@@ -20,6 +21,20 @@ TEST(Launch, ShowsTheSplashOverTheWholeWindow) {
     EXPECT_NE(game.pixelAt({1, 1}), kBlack);
     EXPECT_NE(game.pixelAt({1023, 767}), kBlack);
     EXPECT_THAT(game.java.calls, ElementsAre("call_multilang(13)", StartsWith("setTrackerWithTrackingId"), "hideMore"));
+}
+
+TEST(Launch, LeavesTheSplashForTheMainScreenAfterAFifthOfASecondWithoutAFade) {
+    HeadlessGame game;
+    game.step();
+    game.pressBack();  // which the splash does not hear
+    while (find<MainScreen>() == nullptr && game.now() < 1) {
+        ASSERT_EQ(dynamic_cast<Transition*>(director().runningScene()), nullptr) << game.now();
+        game.step();
+    }
+    // The main screen is swapped in the frame after the splash's timer.
+    EXPECT_NEAR(game.now(), 0.2 + 1.0 / 60, 0.5 / 60);
+    EXPECT_EQ(findPicture("Splash.png"), nullptr);
+    EXPECT_THAT(game.java.calls, testing::Not(testing::Contains("getInstance")));
 }
 
 TEST(Launch, TakesBackWhatTheLastRunLeft) {

@@ -127,10 +127,11 @@ TEST_F(Actions, AnActionMayStartOthersAndRemoveItsOwnNode) {
 
 TEST_F(Actions, StepsTakeTheirWayAndEndExactly) {
     node->setRotation(350);
-    node->run(
-        act::spawn(act::jumpTo(1, {100, 0}, 80), act::rotateTo(1, 30), act::fadeTo(1, 201), act::scaleTo(1, 0.3f)));
+    node->run(act::spawn(act::jumpTo(1, {100, 0}, 80), act::rotateTo(1, 30), act::fadeTo(1, 201), act::scaleTo(1, 0.3f),
+                         act::skewTo(1, {20, -10})));
     wait(0.5f);
     EXPECT_THAT(node->position(), IsAt(50, 80));
+    EXPECT_THAT(node->skew(), IsAt(10, -5));
     EXPECT_NEAR(std::remainder(node->rotation(), 360), 10, 0.01);
     EXPECT_EQ(node->opacity(), 228);
     wait(0.5f);
@@ -138,6 +139,7 @@ TEST_F(Actions, StepsTakeTheirWayAndEndExactly) {
     EXPECT_EQ(node->rotation(), 30);
     EXPECT_EQ(node->opacity(), 201);
     EXPECT_EQ(node->scale().x, 0.3f);
+    EXPECT_EQ(node->skew(), (Vec2{20, -10}));
 }
 
 TEST_F(Actions, AFrameAnimationReadsEachPictureOnce) {

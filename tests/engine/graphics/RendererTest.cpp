@@ -28,6 +28,20 @@ TEST_F(Drawing, ASpriteShowsItsPartAndFlipsWithinItsBox) {
     EXPECT_EQ(pixelAt({65, 10}), kBlack);
 }
 
+TEST_F(Drawing, ASkewLeansTheSpriteAboutItsAnchor) {
+    auto* post = stage->addChild(block(kRed, {300, 300}, 10, 100));
+    post->setSkew({45, 0});
+    EXPECT_EQ(pixelAt({340, 340}), kRed);
+    EXPECT_EQ(pixelAt({260, 260}), kRed);
+    EXPECT_EQ(pixelAt({300, 340}), kBlack);
+
+    auto* beam = stage->addChild(block(kBlue, {700, 300}, 100, 10));
+    beam->setSkew({0, 45});
+    EXPECT_EQ(pixelAt({740, 340}), kBlue);
+    EXPECT_EQ(pixelAt({660, 260}), kBlue);
+    EXPECT_EQ(pixelAt({740, 300}), kBlack);
+}
+
 TEST_F(Drawing, AProgressBarUncoversItsPictureFromTheLeft) {
     auto* bar = stage->addChild(make<ProgressTimer>(make<Texture>(twoHalves(100, 20))));
     bar->setAnchor({});

@@ -20,6 +20,7 @@ public:
     void onTouchesEnded(const Touch& /*touch*/) override { tell("ended"); }
     void onTouchLost() override { tell("lost"); }
     void onKeyReleased(Key /*key*/) override { tell("key"); }
+    void OnAcceleration(const Acceleration& tilt) override { tell(format("tilted %g,%g,%g", tilt.x, tilt.y, tilt.z)); }
 
     bool takes = true;
     std::function<void()> whenTouched;
@@ -119,6 +120,18 @@ TEST_F(Touches, ListenersComeAndGoDuringADispatch) {
     drag({10, 10}, {20, 10});
     tap({10, 10});
     EXPECT_THAT(events, ElementsAre("top began", "new began", "new ended"));
+}
+
+TEST_F(Touches, TheAccelerometerTellsItsListenersTheLatestReadingOnceAFrame) {
+    listen("deaf");
+    listen("level")->listenToAccelerometer();
+    input().accelerated({0.1f, 0, 0});
+    input().accelerated({0.5f, -1, 0.25f});
+    step(2);
+    input().setEnabled(false);
+    input().accelerated({0.9f, 0, 0});
+    step();
+    EXPECT_THAT(events, ElementsAre("level tilted 0.5,-1,0.25"));
 }
 
 class Menus : public Touches {

@@ -1,3 +1,4 @@
+#include "engine/graphics/Renderer.h"
 #include "support/EngineTest.h"
 
 namespace game::test {
@@ -78,6 +79,33 @@ TEST_F(Particles, ABurstKeepsToItsLimitAndLeavesWhenSpent) {
     EXPECT_EQ(emitter->particleCount(), 20);
     wait(1.2f);
     EXPECT_THAT(stage->children(), IsEmpty());
+}
+
+TEST_F(Particles, ASpentBurstThatStaysCostsNoDrawCall) {
+    addEmitter(recipe({{"maxParticles", "20"}, {"duration", "0.5"}}));
+    const auto drawCallsOfAFrame = [this] {
+        const long before = renderer().drawCalls();
+        draw();
+        return renderer().drawCalls() - before;
+    };
+    wait(1);
+    EXPECT_GT(drawCallsOfAFrame(), 0);
+    wait(1.2f);
+    EXPECT_EQ(drawCallsOfAFrame(), 0);
+}
+
+TEST_F(Particles, TheSameSeedScattersThemTheSameWayEachTime) {
+    const auto shower = [this](std::uint32_t seed) {
+        seedRandom(seed);
+        auto* emitter = addEmitter(recipe({{"maxParticles", "30"}, {"angleVariance", "180"}, {"speedVariance", "80"}}));
+        wait(0.5f);
+        auto pixels = screenshot().pixels;
+        emitter->removeFromParent();
+        return pixels;
+    };
+    const auto first = shower(1);
+    EXPECT_EQ(shower(1), first);
+    EXPECT_NE(shower(2), first);
 }
 
 TEST_F(Particles, ADamagedFileIsReportedAndShowsNothing) {

@@ -75,6 +75,7 @@ protected:
 
 TEST_F(JniBridge, LoadingTheLibraryMakesAnApplicationThatLaunches) {
     ASSERT_NE(Application::current(), nullptr);
+    EXPECT_THAT(game.debugLog, ElementsAre("main: createApplication"));
     game.host.language = "zh";
     EXPECT_THAT(launch(), ElementsAre("call_multilang[54]", HasSubstr("setTrackerWithTrackingId["), "hideMore[]"));
     EXPECT_NE(findPicture("Splash.png"), nullptr);
@@ -113,10 +114,12 @@ TEST_F(JniBridge, TheNativeEntriesTakeEffect) {
     EXPECT_FLOAT_EQ(settings().getFloat("Scale_Ratio"), 0.91f);
 
     callJava(kBridge, "isAdColonyAdAvailable");
+    callJava(kBridge, "isAdColonyAdAvailable");
     EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
     callJava(kBridge, "AdColonyVideoShown");
     EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
-    EXPECT_THAT(game.host.messages, ElementsAre("AdColony ad Available", "AdColony Video Compelte"));
+    EXPECT_THAT(game.host.messages,
+                ElementsAre("AdColony ad Available", "AdColony ad Available", "AdColony Video Compelte"));
 
     callJava(kBridge, "saveShareCallback");
     EXPECT_THAT(game.debugLog, Contains("Sharing Done"));
