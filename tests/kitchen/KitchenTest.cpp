@@ -224,6 +224,55 @@ TEST_F(KitchenTest, TheCupNeedsFiftyFramesOfRubbing) {
     EXPECT_TRUE(level.isFinished());
 }
 
+TEST_F(KitchenTest, TheWashingRoundsFollowOneAnotherBeforeTheSameSinkWithoutAFade) {
+    struct Case {
+        int view;
+        float secondsToNextView;
+        bool fades;
+    };
+    for (const Case& each : {Case{14, 1, false}, Case{15, 1, false}, Case{16, 2, true}}) {
+        SCOPED_TRACE(each.view);
+        const LevelLayer& level = open(each.view);
+        while (!level.isFinished()) {
+            game.waitForInput();
+            Player::script().attempt(player);
+        }
+        const double finished = game.now();
+        const Scene* washing = director().runningScene();
+        ASSERT_TRUE(game.waitUntil([&] { return director().runningScene() != washing; }));
+        EXPECT_NEAR(game.now() - finished, each.secondsToNextView, 0.05);
+        EXPECT_EQ(dynamic_cast<const TransitionFade*>(director().runningScene()) != nullptr, each.fades);
+        EXPECT_EQ(input().isEnabled(), !each.fades) << "without a fade the next round takes touches at once";
+    }
+}
+
+TEST_F(KitchenTest, CurtainsAreTakenByTheirDrapesAndTheNewestIsTakenFirst) {
+    struct Case {
+        Vec2 touch;
+        const char* taken;
+    };
+    const Case cases[]{
+        {{496, 500}, "Dressup_Curtain_1.png"},     // its left drape, above the top
+        {{846, 140}, "Dressup_Curtain_1.png"},     // its right drape, below the top
+        {{671, 500}, nullptr},                     // between its drapes
+        {{500, 400}, "Dressup_Curtain_Up_1.png"},  // where a drape of each lies, the top lies over the curtain
+        {{850, 240}, "Dressup_Curtain_Up_1.png"},
+        {{675, 320}, nullptr},  // between the top's drapes
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.touch.x);
+        const LevelLayer& level = open(19);
+        const Vec2 lift{0, 70};
+        game.press(Player::inWindow(each.touch));
+        game.moveFinger(Player::inWindow(each.touch - Vec2{0, 40}));
+        EXPECT_EQ(level.isHolding(), each.taken != nullptr);
+        if (each.taken != nullptr) {
+            EXPECT_LT(distance(findPicture(each.taken)->position(), each.touch - Vec2{0, 40} + lift), 1);
+        }
+        game.release();
+    }
+}
+
 TEST_F(KitchenTest, PraiseNeverTalksOverTheViewsOwnLine) {
     for (const bool isLineOver : {false, true}) {
         openView(game, kKitchen, 12);
