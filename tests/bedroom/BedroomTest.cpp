@@ -7,6 +7,7 @@
 #include "support/BedroomScript.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
+#include "support/SeenDirt.h"
 
 namespace game::test {
 namespace {
@@ -176,6 +177,21 @@ TEST_F(BedroomTest, TheDryerReachesAllTheDustWhereverItIsTaken) {
         EXPECT_TRUE(level.isFinished()) << grip.x;
         EXPECT_THAT(game.sounds.loops(), IsEmpty());
     }
+}
+
+TEST_F(BedroomTest, TheLitterAtTheRightOfTheBedCanBeBlownAwayFromInsideTheWindow) {
+    const LevelLayer& level = open(9);
+    game.press({930, 300});
+    for (const float x : {1022.0f, 990.0f}) {
+        game.slideTo({x, 360}, 10);
+        game.slideTo({x, 40}, 10);
+    }
+    ASSERT_FALSE(level.isFinished());
+    const auto dirt = seenDirt(game);
+    ASSERT_FALSE(dirt.empty());
+    const float rightmost = std::ranges::max(dirt, {}, &Vec2::x).x;
+    EXPECT_LT(rightmost, 900) << "none is left beyond the air's reach";
+    game.release();
 }
 
 TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
