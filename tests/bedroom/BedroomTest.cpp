@@ -1,21 +1,28 @@
 #include <gmock/gmock.h>
 
+#include "level/AlbumStore.h"
+#include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
 #include "shell/Routes.h"
 #include "support/BedroomScript.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
+#include "support/SeenDirt.h"
 
 namespace game::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr const char* kBall = "Phs2_MainView_Zoom_Object1.png";
 constexpr const char* kPillow = "Phs2_BedView_Pillow1.png";
 constexpr const char* kTeddy = "Phs2_BedView_Teddy1.png";
 constexpr Vec2 kInTheGirlsArm{180, 205};
+constexpr const char* kCamera = "Setting_camera.png";
+constexpr Vec2 kCameraPlace{1045, 100};  // in the decorated room, whose layer is narrowed
 
 class BedroomTest : public testing::Test {
 protected:
@@ -27,8 +34,15 @@ protected:
         return level;
     }
 
+    /// In the decorated room, between two points of its layer.
+    void drag(Vec2 from, Vec2 to) {
+        game.drag(Player::inWindow(from), Player::inWindow(to));
+        game.wait(0.5f);
+    }
+
     HeadlessGame game;
     Player player{game};
+    AlbumStore album{kBedroom};
 };
 
 TEST_F(BedroomTest, IsPlayedFromItsCardToAPhotoAndOnToTheKitchen) {
@@ -165,6 +179,21 @@ TEST_F(BedroomTest, TheDryerReachesAllTheDustWhereverItIsTaken) {
     }
 }
 
+TEST_F(BedroomTest, TheLitterAtTheRightOfTheBedCanBeBlownAwayFromInsideTheWindow) {
+    const LevelLayer& level = open(9);
+    game.press({930, 300});
+    for (const float x : {1022.0f, 990.0f}) {
+        game.slideTo({x, 360}, 10);
+        game.slideTo({x, 40}, 10);
+    }
+    ASSERT_FALSE(level.isFinished());
+    const auto dirt = seenDirt(game);
+    ASSERT_FALSE(dirt.empty());
+    const float rightmost = std::ranges::max(dirt, {}, &Vec2::x).x;
+    EXPECT_LT(rightmost, 900) << "none is left beyond the air's reach";
+    game.release();
+}
+
 TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
     open(15);
     // Again and again, since the ring over the drawer swells and shrinks.
@@ -219,6 +248,45 @@ TEST_F(BedroomTest, TheVacuumHumsWhileItIsHeldAndTheClockTicksUntilItsViewIsLeft
     game.pressBack();
     EXPECT_THAT(game.sounds.loops(), IsEmpty());
     EXPECT_NE(game.waitFor<LevelScreen>(), nullptr);
+}
+
+TEST_F(BedroomTest, AFullAlbumLosesItsOldestPhotoOnlyWhenANewOneIsWritten) {
+    for (int i = 0; i < AlbumStore::kCapacity; ++i) ASSERT_TRUE(album.add(Image(4, 4)));
+    const std::vector<int> stored = album.photos();
+    open(18);
+    EXPECT_THAT(album.photos(), ElementsAreArray(stored)) << "entering takes nothing";
+
+    std::filesystem::create_directory(writablePath("My_Album_0_2.png.tmp"));
+    game.tapPicture(kCamera);
+    game.wait(1.5f);
+    EXPECT_THAT(game.takeErrors(), SizeIs(1));
+    EXPECT_THAT(game.host.messages, ElementsAre("The photo could not be saved."));
+    EXPECT_THAT(album.photos(), ElementsAreArray(stored)) << "a photo that was not written is not filed";
+    EXPECT_EQ(find<AlbumView>(), nullptr);
+    ASSERT_NE(findPicture(kCamera), nullptr);
+
+    std::filesystem::remove(writablePath("My_Album_0_2.png.tmp"));
+    game.tapPicture(kCamera);
+    std::vector<int> next(stored.begin() + 1, stored.end());
+    next.push_back(stored.front());
+    EXPECT_THAT(album.photos(), ElementsAreArray(next));
+    EXPECT_NE(game.waitFor<AlbumView>(), nullptr);
+}
+
+TEST_F(BedroomTest, OnlyATapOnTheCameraInSightTakesAPhoto) {
+    open(18);
+    const char* pot = "Phs1_Bath_Decoration_Big_FlowerPot1.png";
+    drag({370, 450}, kCameraPlace - Vec2{0, 70});
+    drag(kCameraPlace, {500, 300});
+    EXPECT_EQ(findPicture(pot)->position(), (Vec2{500, 370})) << "the touch took the pot over the camera";
+    EXPECT_THAT(album.photos(), IsEmpty());
+
+    game.tapPicture(kCamera);
+    ASSERT_NE(game.waitFor<AlbumView>(), nullptr);
+    game.tap(Player::inWindow({1030, 85}));  // the album's home button, over the hidden camera
+    EXPECT_NE(game.waitFor<LevelScreen>(), nullptr);
+    EXPECT_EQ(game.sounds.timesPlayed("CAMERA CLICK.mp3"), 1);
+    EXPECT_THAT(album.photos(), SizeIs(1));
 }
 
 }  // namespace
