@@ -66,12 +66,14 @@ bool HeadlessEngine::waitUntil(const std::function<bool()>& condition, float sec
 }
 
 void HeadlessEngine::press(Vec2 point) {
+    expectInWindow(point);
     finger_ = point;
     input().fingerDown(windowFraction(point));
     step();
 }
 
 void HeadlessEngine::moveFinger(Vec2 point) {
+    expectInWindow(point);
     finger_ = point;
     input().fingerMoved(windowFraction(point));
     step();
@@ -118,6 +120,12 @@ Color HeadlessEngine::pixelAt(Vec2 point) {
     const Vec2 pixel = windowFraction(point) * Vec2{host.frame.width, host.frame.height};
     return image.at(std::clamp(static_cast<int>(pixel.x), 0, image.width - 1),
                     std::clamp(static_cast<int>(pixel.y), 0, image.height - 1));
+}
+
+void HeadlessEngine::expectInWindow(Vec2 point) {
+    // A finger cannot touch what lies beside the window.
+    EXPECT_TRUE(point.x >= 0 && point.x <= kDesignSize.width && point.y >= 0 && point.y <= kDesignSize.height)
+        << "a touch at (" << point.x << ", " << point.y << ") is outside the window";
 }
 
 Vec2 HeadlessEngine::windowFraction(Vec2 point) {

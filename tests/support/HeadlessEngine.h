@@ -67,6 +67,7 @@ protected:
 
 private:
     [[nodiscard]] static Vec2 windowFraction(Vec2 point);
+    static void expectInWindow(Vec2 point);
 
     double now_ = 0;
     Vec2 finger_;

@@ -56,8 +56,8 @@ TEST_F(Touches, MoveOnceAFrameWithinTheWindowAndNotWhileStill) {
     press({10, 10});
     moveFinger({10, 10});
     input().fingerMoved({0.5f, 0.5f});
-    moveFinger({5000, -40});
-    step(3);
+    input().fingerMoved({5, 1.05f});  // a mouse that has left the window
+    step(4);
     EXPECT_THAT(events, ElementsAre("it began", "it moved 1024,0"));
 }
 
