@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bathroom/Dog.h"
 #include "menus/LevelScreen.h"
 #include "support/BathroomScript.h"
 #include "support/MenuPlayer.h"
@@ -8,6 +9,7 @@
 namespace game::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -45,6 +47,64 @@ TEST_F(BathroomTest, IsPlayedFromTheSplashToAPhotoThatOutlastsTheRun) {
     EXPECT_THAT(findPictures(writablePath("My_Album_0_1.png")), SizeIs(1));
     EXPECT_THAT(findPictures(writablePath("My_Album_1_1.png")), SizeIs(1));
     EXPECT_EQ(Image::loadPng(writablePath("My_Album_0_1.png")).value().pixels, photo.pixels);
+}
+
+TEST_F(BathroomTest, AViewTakesTouchesAsSoonAsItsFadeHasEndedAndTheDogBarksOnceAtATime) {
+    openView(game, kBathroom, 1);
+    ASSERT_TRUE(input().isEnabled());
+    const Vec2 dog = windowBox(*find<bathroom::Dog>()).centre();
+
+    game.tap(dog);
+    game.wait(0.3f);
+    game.tap(dog);
+    EXPECT_EQ(game.sounds.timesPlayed("Dog_Barking.mp3"), 1) << "it is still barking";
+    ASSERT_TRUE(game.waitUntil([] { return find<bathroom::Dog>()->tag() != kBusyTag; }));
+    game.tap(dog);
+    EXPECT_EQ(game.sounds.timesPlayed("Dog_Barking.mp3"), 2);
+}
+
+TEST_F(BathroomTest, ATapPopsOneOfTheBubblesUnderItAndNoneThatIsSpentAndTheTenthEndsTheView) {
+    const LevelLayer& level = open(12);
+    const auto films = findPictures("Phs1_Common_View_Balloon6.png");
+    ASSERT_THAT(films, SizeIs(10));
+    // Held still where they can be told apart, two of them on one spot.
+    const auto placeOf = [](std::size_t bubble) {
+        return Vec2{100 + 90 * static_cast<float>(std::max<std::size_t>(bubble, 1)), 300};
+    };
+    for (std::size_t i = 0; i < films.size(); ++i) {
+        Node* bubble = films[i]->parent();
+        bubble->stopAllActions();
+        bubble->setTag(kBusyTag);
+        bubble->setPosition(placeOf(i) + Vec2{0, i == 1 ? 30.0f : 0});
+    }
+    const auto pops = [&] { return game.sounds.timesPlayed("BUBBLE POP.mp3"); };
+    const auto tapAt = [&](Vec2 point) {
+        game.tap(Player::inWindow(point));
+        game.wait(0.35f);
+    };
+
+    const Vec2 both = placeOf(0) + Vec2{0, 15};
+    game.tap(Player::inWindow(both));
+    EXPECT_EQ(pops(), 1);
+    EXPECT_FALSE(input().isEnabled());
+    game.wait(0.35f);
+    EXPECT_THAT(findPictures("Phs1_Common_View_Balloon6.png"), Contains(films[1])) << "the first one goes first";
+    tapAt(both);
+    EXPECT_EQ(pops(), 2);
+    game.tap(Player::inWindow(both));
+    EXPECT_EQ(pops(), 2) << "both are spent";
+    EXPECT_TRUE(input().isEnabled());
+
+    for (std::size_t i = 2; i < films.size(); ++i) tapAt(placeOf(i));
+    EXPECT_EQ(pops(), 10);
+    EXPECT_TRUE(level.isFinished());
+    EXPECT_EQ(check_progress_value, 2);
+    int cheers = game.sounds.timesPlayed("I LOVE BUBBLES .mp3");
+    for (const char* praise :
+         {"GOOD JOB .mp3", "SUPERB .mp3", "YOU ARE SO CLEVER .mp3", "AMAZING .mp3", "AWEESOME .mp3", "GREAT .mp3"}) {
+        cheers += game.sounds.timesPlayed(praise);
+    }
+    EXPECT_EQ(cheers, 3) << "on every third pop";
 }
 
 TEST_F(BathroomTest, NoToolCanBeTakenAgainOnItsWayOut) {

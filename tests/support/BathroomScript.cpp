@@ -7,7 +7,6 @@ namespace game::test {
 LevelScript bathroomScript() {
     constexpr const char* kSoapBubble = "Phs1_Common_View_Balloon6.png";
     constexpr Rect kDog{520, 260, 180, 250};
-    constexpr Rect kPanes{330, 380, 360, 350};
 
     return {
         watching("messy-bathroom", {725, 280}),
@@ -29,7 +28,7 @@ LevelScript bathroomScript() {
         popping("pop-toilet-bubbles", kSoapBubble),
         rubbing("spray-window", {"Phs2_Dressing_Table_Tool_Spray.png", {-100, 100}}),
         rubbing("sponge-window", {"Phs1_Window_Clean_View_Tool2.png"}),
-        sweeping("polish-window", {"Phs1_Window_Clean_View_Tool3.png"}, kPanes),
+        rubbing("polish-window", {"Phs1_Window_Clean_View_Tool3.png"}),
         rubbing("wipe-wet-floor", {"Phs1_BasinView_Cleaner.png", {0, -370}}),
         popping("collect-hearts", "Phs1_Common_View_Balloon1.png"),
         decorating("decorate", "Phs1_Bath_Decoration_Panel_Button.png", {{606, 583}, {330, 60}, {660, 60}, {405, 272}}),
