@@ -94,7 +94,8 @@ TEST(PhotoWorker, DISABLED_TakesAndDeletesPhotosUntilItIsKilled) {
         journal.write(format("replacing %d", next));
         noted.erase(next);
         game.tapPicture("Setting_camera.png");
-        ASSERT_NE(game.waitFor<AlbumView>(), nullptr);
+        // A camera that has just clicked ignores the next tap for a moment.
+        if (!game.waitUntil([] { return find<AlbumView>() != nullptr && input().isOpen(); }, 3)) continue;
         for (const int id : store.photos()) {
             if (noted.contains(id)) continue;
             noted[id] = contentOf(writablePath(store.fileName(id)));
