@@ -5,6 +5,7 @@
 #include <csignal>
 #include <map>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -20,15 +21,20 @@
 namespace game::test {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 constexpr const char* kFolderVariable = "TOLVENHURST_PHOTO_FOLDER";
-constexpr int kKills = 30;            // here; scripts/soak asks for more
-constexpr int kLongestLifeMs = 1500;  // after the worker has reached the camera
+constexpr int kKills = 30;         // here; scripts/soak asks for more
+constexpr int kLatestKillMs = 80;  // after the camera's click, which is when the photo is written
 constexpr const char* kJournal = "journal";
 
 std::size_t contentOf(const std::filesystem::path& file) {
     return std::hash<std::string>{}(readFile(file).value_or(""));
+}
+
+std::ptrdiff_t timesIn(const std::string& text, const std::string& word) {
+    return std::ranges::distance(std::views::split(text, word)) - 1;
 }
 
 /// What the worker has done, line by line. A line is whole once written, whatever becomes of the process.
@@ -101,7 +107,8 @@ TEST(PhotoWorker, DISABLED_TakesAndDeletesPhotosUntilItIsKilled) {
             noted[id] = contentOf(writablePath(store.fileName(id)));
             journal.write(format("shown %d %zu", id, noted[id]));
         }
-        for (int deletions = std::uniform_int_distribution(0, 2)(random); deletions > 0; --deletions) {
+        // Seldom enough that the album fills, and most new photos take the place of the oldest.
+        for (int deletions = std::uniform_int_distribution(0, 3)(random) == 0 ? 1 : 0; deletions > 0; --deletions) {
             const auto buttons = findPictures("Photo_Del.png");
             if (buttons.empty()) break;
             const Sprite* button = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)];
@@ -116,22 +123,27 @@ TEST(PhotoWorker, DISABLED_TakesAndDeletesPhotosUntilItIsKilled) {
     }
 }
 
-/// Kills the worker at random moments, and after each has the game start on what it left.
+/// Kills the worker at a random moment soon after a click of the camera, and after each has the game start on what it
+/// left.
 TEST(PhotoKills, NoPhotoShownInTheAlbumIsLostAndEveryListedOneOpens) {
     int kills = kKills;
     if (const char* asked = std::getenv("TOLVENHURST_SOAK_KILLS")) kills = std::stoi(asked);
     const ScratchFolder folder;
+    // A killed worker leaves its own scratch folders behind, which go with this one.
+    const ScratchFolder workersTemporaryFolder;
     std::mt19937 random(kills);
     HeadlessGame game;
 
     for (int round = 1; round <= kills && !HasFailure(); ++round) {
         SCOPED_TRACE(format("kill %d", round));
-        setenv(kFolderVariable, folder.path().c_str(), 1);
-        Process worker({"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=PhotoWorker.*"});
-        unsetenv(kFolderVariable);
+        Process worker({"env", format("%s=%s", kFolderVariable, folder.path().c_str()),
+                        "TMPDIR=" + workersTemporaryFolder.path().string(), fs::read_symlink("/proc/self/exe"),
+                        "--gtest_also_run_disabled_tests", "--gtest_filter=PhotoWorker.*"});
         ASSERT_TRUE(worker.eventuallySays("ready")) << worker.output();
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestLifeMs)(random)));
+        const auto clicks = [&] { return timesIn(readFile(folder.path() / kJournal).value_or(""), "replacing"); };
+        const auto killAt = clicks() + std::uniform_int_distribution(1, 6)(random);
+        ASSERT_TRUE(eventually([&] { return clicks() >= killAt || worker.hasSaid("FAILED"); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, kLatestKillMs)(random)));
         ASSERT_FALSE(worker.hasSaid("FAILED")) << worker.output();
         kill(worker.id(), SIGKILL);
         ASSERT_FALSE(worker.exitStatus());
@@ -150,6 +162,9 @@ TEST(PhotoKills, NoPhotoShownInTheAlbumIsLostAndEveryListedOneOpens) {
         }
         EXPECT_THAT(game.takeErrors(), IsEmpty());
     }
+    const std::string journal = readFile(folder.path() / kJournal).value_or("");
+    std::printf("%d kills, among %td photos taken and %td deleted\n", kills, timesIn(journal, "replacing"),
+                timesIn(journal, "deleting"));
 }
 
 }  // namespace

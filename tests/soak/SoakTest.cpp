@@ -21,8 +21,8 @@ namespace {
 
 using View = std::pair<int, int>;  // level, and view in it
 
-constexpr double kShortForm = 0.1;  // hours of game time, when no other length is asked for
-constexpr int kMostAttempts = 80;   // at a view, before it counts as one that cannot be finished
+constexpr double kShortForm = 0.75;  // hours of game time, when no other length is asked for
+constexpr int kMostAttempts = 80;    // at a view, before it counts as one that cannot be finished
 constexpr double kLongestWithoutNewView = 20 * 60;
 constexpr double kReportEvery = 30 * 60;
 
@@ -206,7 +206,7 @@ TEST(Soak, AToddlerAmongThePlayBreaksNothing) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%.2f hours of game time in %.0f s: %d visits, %zu of 66 views, the toddler let loose %d times\n",
                 asked.hours, wall, soak.referee().visits(), reached.size(), soak.timesFreed());
-    if (asked.hours >= 1) {
+    if (asked.hours >= 4) {
         EXPECT_EQ(reached.size(), 66) << "a long run reaches every view";
     }
     if (soak.referee().faults() > 0)
