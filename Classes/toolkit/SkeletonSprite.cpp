@@ -22,7 +22,7 @@ SkeletonSprite* SkeletonSprite::create(const char* file, const Rect& part, Skele
 
 void SkeletonSprite::AttachBone(const std::string& name) {
     bone_ = skeleton_ != nullptr ? skeleton_->findBone(name) : nullptr;
-    if (bone_ == nullptr) logError("Argument must be non-NULL, Can not find Bone");
+    if (bone_ == nullptr && !isLeftEmpty()) logError("Argument must be non-NULL, Can not find Bone");
 }
 
 void SkeletonSprite::AttachBone(const std::string& name, float x, float y) {
@@ -36,10 +36,14 @@ void SkeletonSprite::AttachBone(const std::string& name, float x, float y, float
 }
 
 void SkeletonSprite::ExcludedAnimationInList(const std::string& animation) {
-    if (skeleton_ == nullptr || skeleton_->data().findAnimation(animation) == nullptr) {
+    if ((skeleton_ == nullptr || skeleton_->data().findAnimation(animation) == nullptr) && !isLeftEmpty()) {
         logError("Invalid Animation Name");
     }
     excludedAnimations_.push_back(animation);
+}
+
+bool SkeletonSprite::isLeftEmpty() const {
+    return skeleton_ != nullptr && skeleton_->data().bones.empty();
 }
 
 void SkeletonSprite::update(float /*seconds*/) {

@@ -55,6 +55,9 @@ protected:
     void update(float seconds) override;
 
 private:
+    /// A skeleton whose files were damaged is left without bones, which has been told already.
+    [[nodiscard]] bool isLeftEmpty() const;
+
     struct Offset {
         Vec2 position;
         Vec2 scale;

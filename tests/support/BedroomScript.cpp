@@ -29,11 +29,10 @@ struct Move {
 ViewScript arranging(const char* name, std::vector<Move> moves) {
     const auto attempt = [moves = std::move(moves)](Player& player) {
         HeadlessGame& game = player.game;
-        const auto isFinished = [] { return Player::level()->isFinished(); };
         for (const Move& move : moves) {
             game.waitUntil(
-                [&] { return isFinished() || (input().isOpen() && findPicture("Indication.png") != nullptr); });
-            if (isFinished()) return;
+                [&] { return Player::isViewOver() || (input().isOpen() && findPicture("Indication.png") != nullptr); });
+            if (Player::isViewOver()) return;
             game.press(move.from);
             game.slideTo(lerp(move.from, move.to, 0.5f));
             player.reach(Player::Moment::Halfway);
@@ -47,7 +46,7 @@ ViewScript arranging(const char* name, std::vector<Move> moves) {
 void openCurtains(Player& player) {
     player.game.tap({630, 425});
     player.game.wait(1.5f);
-    if (Player::level()->isFinished()) return;
+    if (Player::isViewOver()) return;
     player.reach(Player::Moment::Halfway);
     player.game.tap({390, 425});
     player.game.wait(1.5f);

@@ -12,12 +12,12 @@ constexpr const char* kHeart = "Phs1_Common_View_Balloon1.png";
 /// Carries the piece, if it is in sight, towards a point of the layer until it leaves the hand.
 void carryIfSeen(Player& player, const char* picture, Vec2 point) {
     const Sprite* piece = findPicture(picture);
-    if (piece == nullptr || Player::level()->isFinished()) return;
+    if (piece == nullptr || Player::isViewOver()) return;
     HeadlessGame& game = player.game;
     const Vec2 from = windowBox(*piece).centre();
     const Vec2 to = Player::inWindow(point);
     game.press(from);
-    for (int move = 1; move <= 20 && Player::level()->isHolding(); ++move) {
+    for (int move = 1; move <= 20 && Player::level() != nullptr && Player::level()->isHolding(); ++move) {
         game.moveFinger(lerp(from, to, static_cast<float>(move) / 20));
     }
     game.release();
@@ -75,7 +75,7 @@ void tapTheRing(Player& player) {
 void hangCurtains(Player& player) {
     player.game.wait(kGlance);
     carryIfSeen(player, "Phase_4_Card_View_Curtain-2.png", {395, 395});
-    if (Player::level()->isFinished()) return;
+    if (Player::isViewOver()) return;
     player.game.waitForInput();
     player.reach(Player::Moment::Halfway);
     carryIfSeen(player, "Phase_4_Card_View_Curtain-1.png", {613, 389});

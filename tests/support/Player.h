@@ -41,6 +41,8 @@ public:
     /// The view that runs or is coming in, or null.
     [[nodiscard]] static LevelLayer* level() { return find<LevelLayer>(); }
     [[nodiscard]] static const ViewScript& script();
+    /// Whether the view is finished, or has gone, as when a sticker wall has come over it.
+    [[nodiscard]] static bool isViewOver() { return level() == nullptr || level()->isFinished(); }
 
     /// Plays the current view until the next takes touches; a level's last view, once. Leaves any sticker wall that
     /// comes up. Returns false, and fails the test, if the view could not be finished.
@@ -73,8 +75,10 @@ public:
     /// Empty during a view's first stage.
     [[nodiscard]] const std::string& stage() const { return stage_; }
 
-    /// Where a point of the level's layer lies in the window.
-    [[nodiscard]] static Vec2 inWindow(Vec2 point) { return level()->toWorld().apply(point); }
+    /// Where a point of the level's layer lies in the window. Once the view has gone, the point as it is.
+    [[nodiscard]] static Vec2 inWindow(Vec2 point) {
+        return level() != nullptr ? level()->toWorld().apply(point) : point;
+    }
 
     HeadlessGame& game;
     std::function<void(Moment)> onMoment;
