@@ -72,13 +72,6 @@ std::map<int, std::size_t> photosThatMustStay(const std::filesystem::path& journ
     return photos;
 }
 
-int cameraView() {
-    const auto& script = scriptOfLevel(kBathroom);
-    return static_cast<int>(std::ranges::find(script, ViewScript::Ending::Never, &ViewScript::ending) -
-                            script.begin()) +
-           1;
-}
-
 // Takes and deletes photos by touch until it is killed, noting what it does. Run only by the test below.
 TEST(PhotoWorker, DISABLED_TakesAndDeletesPhotosUntilItIsKilled) {
     const char* folder = std::getenv(kFolderVariable);
@@ -86,7 +79,7 @@ TEST(PhotoWorker, DISABLED_TakesAndDeletesPhotosUntilItIsKilled) {
     HeadlessGame game(static_cast<std::uint32_t>(getpid()));
     game.host.writable = folder;
     game.relaunch();
-    openView(game, kBathroom, cameraView());
+    openView(game, kBathroom, cameraViewOf(kBathroom));
     const Journal journal(std::filesystem::path(folder) / kJournal);
     const AlbumStore store(kBathroom);
     std::map<int, std::size_t> noted;  // what the journal holds as shown

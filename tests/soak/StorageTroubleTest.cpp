@@ -30,13 +30,6 @@ using testing::UnorderedElementsAre;
 constexpr const char* kDiskVariable = "TOLVENHURST_SMALL_DISK";
 constexpr const char* kPhotoFailure = "The photo could not be saved.";
 
-int cameraView() {
-    const auto& script = scriptOfLevel(kBathroom);
-    return static_cast<int>(std::ranges::find(script, ViewScript::Ending::Never, &ViewScript::ending) -
-                            script.begin()) +
-           1;
-}
-
 /// Taps the camera, and closes the album if it opens.
 void takePhoto(HeadlessGame& game) {
     ASSERT_TRUE(game.waitForInput());
@@ -66,7 +59,7 @@ TEST(SmallDisk, DISABLED_WhatDoesNotFitIsToldAndTheRestStaysWhole) {
     HeadlessGame game;
     game.host.writable = folder;
     game.relaunch();
-    openView(game, kBathroom, cameraView());
+    openView(game, kBathroom, cameraViewOf(kBathroom));
     takePhoto(game);
     const AlbumStore store(kBathroom);
     ASSERT_THAT(store.photos(), SizeIs(1));
@@ -201,7 +194,7 @@ TEST(DamagedFiles, APackagedFileIsNamedAndTheGameGoesOn) {
 TEST(DamagedFiles, APhotoLeavesItsPanelEmptyAndTheOthersAsTheyWere) {
     for (const Damage how : {Damage::Truncated, Damage::Garbled}) {
         HeadlessGame game;
-        openView(game, kBathroom, cameraView());
+        openView(game, kBathroom, cameraViewOf(kBathroom));
         for (int photo = 0; photo < 3; ++photo) takePhoto(game);
         const AlbumStore store(kBathroom);
         ASSERT_THAT(store.photos(), ElementsAre(0, 1, 2));
@@ -209,7 +202,7 @@ TEST(DamagedFiles, APhotoLeavesItsPanelEmptyAndTheOthersAsTheyWere) {
         damage(writablePath(store.fileName(1)), how);
 
         game.relaunch();
-        openView(game, kBathroom, cameraView());
+        openView(game, kBathroom, cameraViewOf(kBathroom));
         takePhoto(game);
         const auto errors = game.takeErrors();
         if (how == Damage::Truncated || !errors.empty()) {
@@ -224,7 +217,7 @@ TEST(DamagedFiles, APhotoLeavesItsPanelEmptyAndTheOthersAsTheyWere) {
 TEST(DamagedFiles, SettingsAreSetAsideAndThePhotosStayOnTheDisk) {
     for (const Damage how : {Damage::Truncated, Damage::Garbled}) {
         HeadlessGame game;
-        openView(game, kBathroom, cameraView());
+        openView(game, kBathroom, cameraViewOf(kBathroom));
         takePhoto(game);
         const auto photo = readFile(writablePath(AlbumStore(kBathroom).fileName(0)));
         damage(writablePath("settings.json"), how);

@@ -1,5 +1,7 @@
 #include "soak/Toddler.h"
 
+#include <algorithm>
+
 #include "shell/Design.h"
 
 namespace game::test {
@@ -64,7 +66,7 @@ void Toddler::act(Act act) {
         case Act::LoseRelease:
             // Pressed, perhaps moved a little, and then the release never arrives: the next press comes instead.
             game_.press(anywhere());
-            if (upTo(1) == 0) game_.slideTo(game_.finger() + Vec2{between(-80, 80), between(-80, 80)}, 10);
+            if (upTo(1) == 0) game_.slideTo(nearby(game_.finger(), 80), 10);
             isFingerDown_ = true;
             break;
         case Act::Back:
@@ -90,6 +92,11 @@ void Toddler::act(Act act) {
             game_.wait(between(10, 90));
             break;
     }
+}
+
+Vec2 Toddler::nearby(Vec2 point, float reach) {
+    return {std::clamp(point.x + between(-reach, reach), 0.0f, kDesignSize.width),
+            std::clamp(point.y + between(-reach, reach), 0.0f, kDesignSize.height)};
 }
 
 Vec2 Toddler::anywhere() {

@@ -22,6 +22,8 @@ private:
 
     void act(Act act);
     [[nodiscard]] Vec2 anywhere();
+    /// A point within reach of another, still inside the window.
+    [[nodiscard]] Vec2 nearby(Vec2 point, float reach);
     [[nodiscard]] float between(float low, float high) { return std::uniform_real_distribution(low, high)(random_); }
     [[nodiscard]] int upTo(int most) { return std::uniform_int_distribution(0, most)(random_); }
 

@@ -1,5 +1,6 @@
 #include "support/LevelScripts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace game::test {
@@ -12,6 +13,13 @@ const LevelScript& scriptOfLevel(int level) {
         {kDecoration, decorationScript()},
     };
     return kScripts.at(level);
+}
+
+int cameraViewOf(int level) {
+    const LevelScript& script = scriptOfLevel(level);
+    return static_cast<int>(std::ranges::find(script, ViewScript::Ending::Never, &ViewScript::ending) -
+                            script.begin()) +
+           1;
 }
 
 ViewScript rubbing(const char* name, const SeenTool& tool) {

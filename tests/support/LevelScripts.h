@@ -13,6 +13,8 @@ LevelScript kitchenScript();
 LevelScript decorationScript();
 
 const LevelScript& scriptOfLevel(int level);
+/// The number of a level's view that never ends by play: the one with the camera.
+int cameraViewOf(int level);
 
 // Rows for the views that most levels have.
 
