@@ -1,5 +1,7 @@
 #include "engine/scene/Menu.h"
 
+#include <algorithm>
+
 namespace engine {
 
 MenuItem::MenuItem(const std::string& picture, std::string pressedPicture, Handler handler)
@@ -30,11 +32,13 @@ void Menu::onTouchesEnded(const Touch& touch) {
 
 Ref<MenuItem> Menu::itemAt(const Touch& touch) const {
     if (!isEnabled_ || !isShown()) return nullptr;
-    for (auto child = children().rbegin(); child != children().rend(); ++child) {
-        auto item = std::dynamic_pointer_cast<MenuItem>(*child);
-        if (item && item->isEnabled() && item->isVisible() && item->isUnder(touch)) return item;
-    }
-    return nullptr;
+    // The topmost item, which is drawn last.
+    const auto& items = children();
+    const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const Ref<Node>& child) {
+        const auto* item = dynamic_cast<const MenuItem*>(child.get());
+        return item != nullptr && item->isEnabled() && item->isVisible() && item->isUnder(touch);
+    });
+    return hit != items.rend() ? std::static_pointer_cast<MenuItem>(*hit) : nullptr;
 }
 
 void Menu::press(Ref<MenuItem> item) {

@@ -42,6 +42,10 @@ def decode(folder, names):
     return sounds
 
 
+def loudness(samples):
+    return math.sqrt(sum(sample * sample for sample in samples) / len(samples)) / FULL_SCALE
+
+
 def sharpest_bend(samples):
     """A click is a bend in the wave that is far sharper than those around it."""
     return peak(a - 2 * b + c for a, b, c in zip(samples, samples[1:], samples[2:]))
@@ -69,18 +73,26 @@ class SoundsTest(unittest.TestCase):
                 self.assertLessEqual(len(self.decoded[line.name]) / RATE, line.limit)
 
     def test_single_sounds_start_and_end_at_rest(self):
+        # A sound cut short stops in the middle of a word or a ring, not only away from zero.
+        last_moment = frames(0.01)
         for sound in self.one_shots:
             with self.subTest(sound.name):
                 samples = self.decoded[sound.name]
-                self.assertLess(peak([samples[0], samples[-1]]), 0.01 * FULL_SCALE)
+                self.assertLess(abs(samples[0]), 0.01 * FULL_SCALE)
+                self.assertLess(peak(samples[-last_moment:]), 0.01 * FULL_SCALE)
 
     def test_loops_have_no_gap_and_no_click(self):
+        moment = frames(0.02)
         for loop in self.loops:
             with self.subTest(loop.name):
                 samples = self.decoded[loop.name]
                 self.assertEqual(len(samples), frames(loop.seconds))
                 around = max(sharpest_bend(samples[-400:-40]), sharpest_bend(samples[40:400]))
                 self.assertLessEqual(sharpest_bend(samples[-40:] + samples[:40]), 1.5 * around + 8)
+                # Noise that stops or sets in all at once is heard at the seam, however smooth the wave.
+                before, after = loudness(samples[-moment:]), loudness(samples[:moment])
+                if max(before, after) > 0.005:
+                    self.assertLess(max(before, after) / max(min(before, after), 1e-6), 4)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "level/AlbumStore.h"
+#include "menus/SplashActivity.h"
 #include "support/MenuPlayer.h"
 #include "support/Player.h"
 
@@ -56,6 +57,8 @@ TEST(WholeGame, IsPlayedFromTheSplashThroughEveryViewToTheLastSticker) {
         }
     };
 
+    game.step();
+    ASSERT_NE(find<SplashActivity>(), nullptr);
     enterLevel(game, kBathroom);
     for (const int level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
         ASSERT_EQ(which_level, level);

@@ -42,6 +42,7 @@ TEST(Language, TheTableTellsEveryNameInEveryLanguage) {
     const auto namesIn = [&](int languageId) {
         pick(languageId);
         std::vector<std::string> names;
+        names.reserve(keys.size());
         for (const auto& key : keys) names.emplace_back(OrvMultiLanguageString(key));
         return names;
     };

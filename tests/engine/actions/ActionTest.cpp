@@ -22,16 +22,16 @@ protected:
 
 TEST_F(Actions, EveryStepGetsItsStartFinalUpdateAndStopOnce) {
     const std::map<std::string, std::function<ActionRef(StepRef)>> wrappers = {
-        {"alone", [](StepRef probe) { return probe; }},
-        {"sequence", [](StepRef probe) { return act::sequence(act::delay(0.001f), probe, act::delay(0)); }},
-        {"spawn", [](StepRef probe) { return act::spawn(probe, act::delay(0.5f)); }},
-        {"repeat", [](StepRef probe) { return act::repeat(1, probe); }},
+        {"alone", [](const StepRef& probe) { return probe; }},
+        {"sequence", [](const StepRef& probe) { return act::sequence(act::delay(0.001f), probe, act::delay(0)); }},
+        {"spawn", [](const StepRef& probe) { return act::spawn(probe, act::delay(0.5f)); }},
+        {"repeat", [](const StepRef& probe) { return act::repeat(1, probe); }},
         {"overshoot at the end",
-         [](StepRef probe) {
+         [](const StepRef& probe) {
              return act::eased(Ease::BackOut, {act::delay(0.5f), probe});
          }},
         {"overshoot at the start",
-         [](StepRef probe) {
+         [](const StepRef& probe) {
              return act::eased(Ease::BackIn, {probe, act::delay(0.5f)});
          }},
     };
