@@ -18,7 +18,7 @@ TransitionRoundFade::TransitionRoundFade(float duration, Ref<Scene> incoming, Co
 
 void TransitionRoundFade::onEnter(const Ref<Scene>& previous) {
     Transition::onEnter(previous);
-    auto* mask = addChild(make<Sprite>("Round_Mask.png"), kMaskZ);
+    auto* mask = addChild(make<Sprite>(textures().keep("Round_Mask.png")), kMaskZ);
     mask->setPosition(windowCentre());
     mask->setScale(kOpenScale);
     mask->setTag(kMaskTag);

@@ -17,8 +17,15 @@ Ref<Texture> TextureCache::load(const std::string& file) {
     return texture;
 }
 
+Ref<Texture> TextureCache::keep(const std::string& file) {
+    Ref<Texture>& kept = kept_[file];
+    if (!kept) kept = load(file);
+    return kept;
+}
+
 void TextureCache::clear() {
     textures_.clear();
+    kept_.clear();
     failed_.clear();
 }
 

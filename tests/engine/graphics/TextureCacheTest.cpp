@@ -40,6 +40,15 @@ TEST_F(Pictures, GoWithTheLastSceneThatUsesThem) {
     EXPECT_TRUE(wall.expired());
 }
 
+TEST_F(Pictures, AKeptOneOutlivesEveryUserUntilTheCacheIsEmptied) {
+    addPicture("mask.png", Image(8, 8, kRed));
+    const std::weak_ptr<Texture> mask = textures().keep("mask.png");
+    show(make<Layer>());
+    EXPECT_EQ(textures().load("mask.png"), mask.lock());
+    textures().clear();
+    EXPECT_TRUE(mask.expired());
+}
+
 TEST_F(Pictures, OneThatWontLoadIsReportedOnceAndLeavesAnEmptySprite) {
     addFile("empty.png", "");
     addFile("text.png", "no picture at all");
