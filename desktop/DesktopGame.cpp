@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/graphics/Renderer.h"
 #include "game/GameRoutes.h"
 
 namespace desktop {
@@ -54,6 +55,11 @@ void DesktopGame::playFrame() {
     engine_.draw();
     window_.present();
     java_.watchViewer();
+    // Once the first picture is up, and before anything moves.
+    if (!std::exchange(isWarm_, true)) {
+        engine::renderer().warmUp();
+        clock_.restart(now());
+    }
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

@@ -39,6 +39,7 @@ private:
     Controls controls_;
     engine::FrameClock clock_;
     bool isMinimised_ = false;
+    bool isWarm_ = false;
     bool isClosed_ = false;
 };
 

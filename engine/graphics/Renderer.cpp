@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -91,6 +92,16 @@ Renderer::Renderer()
     glUseProgram(program_);
     glDisable(GL_DITHER);
     for (const GLuint attribute : {kPosition, kSource, kTint}) glEnableVertexAttribArray(attribute);
+}
+
+void Renderer::warmUp() {
+    if (!canMipmap_) return;
+    // A software driver compiles a program of its own to make the mipmaps of each kind of size, as the sides are
+    // powers of two or not: 50 to 75 ms apiece, which would otherwise fall in the first frames of the menus.
+    for (const auto& [width, height] : {std::pair{5, 5}, {8, 5}, {5, 8}, {8, 8}}) {
+        make<Texture>(Image(width, height, kTransparent))->bind(true);
+    }
+    glFinish();
 }
 
 Renderer::~Renderer() {

@@ -34,6 +34,9 @@ public:
     void finish();
     [[nodiscard]] Image readPixels();
 
+    /// Has the driver make ready, once, what it is slow to make on first use, so that no scene's frame waits for it.
+    void warmUp();
+
     /// Since the renderer was made.
     [[nodiscard]] long drawCalls() const { return drawCalls_; }
 

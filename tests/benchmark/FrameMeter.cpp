@@ -29,6 +29,7 @@ std::string currentView() {
 
 FrameMeter::FrameMeter(HeadlessGame& game)
     : game_(game), veil_(make<Texture>(Image(1024, 768, kWhite.withAlpha(128).premultiplied()))) {
+    renderer().warmUp();  // as the desktop host does once its first picture is up
     game_.beforeStep = [this] { beginFrame(); };
     game_.afterStep = [this] { endFrame(); };
 }

@@ -122,6 +122,25 @@ TEST_F(Drawing, ThinLinesDoNotBreakUpOnAPictureShownSmall) {
     EXPECT_EQ(screenshot().at(100, 102), kWhite);
 }
 
+TEST_F(Drawing, WarmingTheDriverUpChangesNothingThatIsDrawnBeforeOrAfter) {
+    Image lines(300, 300, kBlack);
+    for (std::ptrdiff_t row = 0; row < 300; row += 4) std::fill_n(lines.pixels.begin() + row * 300, 300, kWhite);
+    const auto addSmall = [&](Vec2 position) {
+        auto* sprite = stage->addChild(make<Sprite>(make<Texture>(lines)));
+        sprite->setPosition(position);
+        sprite->setScale(0.15f);
+    };
+    stage->addChild(block(kRed, {700, 400}, 50, 50));
+    addSmall({100, 668});
+    const Image before = screenshot();
+
+    renderer().warmUp();
+    EXPECT_TRUE(std::ranges::equal(screenshot().pixels, before.pixels));
+    addSmall({300, 668});
+    EXPECT_NEAR(screenshot().at(300, 100).red, 64, 8);
+    EXPECT_EQ(screenshot().at(700, 368), kRed);
+}
+
 TEST_F(Drawing, ALabelIsAsLargeAsItsTextAndTakesItsColour) {
     auto* label = stage->addChild(make<Label>("I", Font{.families = "sans-serif", .size = 100, .bold = true}));
     label->setPosition({300, 300});
