@@ -34,7 +34,9 @@ std::size_t contentOf(const std::filesystem::path& file) {
 }
 
 std::ptrdiff_t timesIn(const std::string& text, const std::string& word) {
-    return std::ranges::distance(std::views::split(text, word)) - 1;
+    std::ptrdiff_t times = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++times;
+    return times;
 }
 
 /// What the worker has done, line by line. A line is whole once written, whatever becomes of the process.

@@ -58,13 +58,13 @@ std::string Referee::whereWeAre() {
 
 std::string Referee::describe(Scene* scene) {
     if (scene == nullptr) return "no scene";
-    if (const LevelLayer* level = findIn<LevelLayer>(*scene)) {
+    if (const auto* level = findIn<LevelLayer>(*scene)) {
         const auto& script = scriptOfLevel(which_level);
         const auto number = static_cast<std::size_t>(level->viewNumber());
         return format("view %zu of level %d (%s)", number, which_level,
                       number >= 1 && number <= script.size() ? script[number - 1].name : "?");
     }
-    const Layer* screen = findIn<Layer>(*scene);
+    const auto* screen = findIn<Layer>(*scene);
     return screen != nullptr ? className(*screen) : className(*scene);
 }
 

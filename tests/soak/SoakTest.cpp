@@ -90,7 +90,8 @@ public:
 private:
     /// Picks the view that the toddler has had least of.
     void aim() {
-        const int fewest = std::ranges::min(timesMessed_ | std::views::values);
+        const int fewest =
+            std::ranges::min_element(timesMessed_, {}, [](const auto& entry) { return entry.second; })->second;
         std::vector<View> least;
         for (const auto& [view, times] : timesMessed_) {
             if (times == fewest) least.push_back(view);
