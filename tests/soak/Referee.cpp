@@ -86,7 +86,7 @@ void Referee::followVisit() {
     }
     const LevelLayer* level = Player::level();
     if (level == nullptr || (isSame(visit_.layer, level) && visit_.viewNumber == level->viewNumber())) return;
-    visit_ = {level->weak_from_this(), level->viewNumber(), 0, whereWeAre()};
+    visit_ = {level->weak_from_this(), which_level, level->viewNumber(), 0, whereWeAre()};
     ++visits_;
     if (input().isOpen()) viewsReached_.emplace(which_level, level->viewNumber());
 }

@@ -22,6 +22,9 @@ public:
 
     /// Each visit is one view that the game has built, from its first frame in charge.
     [[nodiscard]] int visits() const { return visits_; }
+    /// The level and view of the latest visit, as they were when it began: by the time it is asked, the next
+    /// scene may have been built and changed `which_level`.
+    [[nodiscard]] std::pair<int, int> visited() const { return {visit_.level, visit_.viewNumber}; }
     [[nodiscard]] const std::set<std::pair<int, int>>& viewsReached() const { return viewsReached_; }
     [[nodiscard]] int faults() const { return static_cast<int>(faultsTold_.size()); }
 
@@ -36,6 +39,7 @@ public:
 private:
     struct Visit {
         std::weak_ptr<const Node> layer;
+        int level = 0;
         int viewNumber = 0;
         int steps = 0;
         std::string name;

@@ -100,11 +100,9 @@ private:
     }
 
     void onNewVisit() {
-        const LevelLayer* level = Player::level();
-        if (level == nullptr) return;
         attempts_ = 0;
         failedAttempts_.clear();
-        const View view{which_level, level->viewNumber()};
+        const View view = referee_.visited();
         if (!isLoose_ && view.first == target_.first && view.second >= target_.second) {
             isLoose_ = true;
             ++timesFreed_;
