@@ -34,6 +34,10 @@ DesktopGame::~DesktopGame() {
 void DesktopGame::run() {
     application_->launch();
     clock_.restart(now());
+    // Once the first picture is up, and before anything moves.
+    playFrame();
+    engine::renderer().warmUp();
+    clock_.restart(now());
     while (!isClosed_ && !engine::director().hasEnded()) {
         SDL_Event event;
         if ((isMinimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0) {
@@ -55,11 +59,6 @@ void DesktopGame::playFrame() {
     engine_.draw();
     window_.present();
     java_.watchViewer();
-    // Once the first picture is up, and before anything moves.
-    if (!std::exchange(isWarm_, true)) {
-        engine::renderer().warmUp();
-        clock_.restart(now());
-    }
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

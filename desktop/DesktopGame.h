@@ -39,7 +39,6 @@ private:
     Controls controls_;
     engine::FrameClock clock_;
     bool isMinimised_ = false;
-    bool isWarm_ = false;
     bool isClosed_ = false;
 };
 
