@@ -35,7 +35,7 @@ std::optional<fs::path> addToGallery(const fs::path& picture, const fs::path& fo
 
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    const auto copy = claimFreeName(folder);
+    auto copy = claimFreeName(folder);
     if (!copy) return std::nullopt;
     if (!engine::writeFile(*copy, *content)) {
         fs::remove(*copy, ignored);

@@ -39,7 +39,7 @@ public:
                           {.source = source, .area = area, .transform = centred, .tint = kWhite.withAlpha(opacity())});
         };
         // Around the middle, the whole picture: four strips, since its blurred hole must not show through.
-        const float scale = static_cast<float>(kDetails[level - 1]);
+        const auto scale = static_cast<float>(kDetails[level - 1]);
         const Rect middle = Rect::around({}, {whole.width / scale, whole.height / scale});
         const Rect all = Rect::around({}, whole);
         const auto strip = [&](const Rect& area) {
