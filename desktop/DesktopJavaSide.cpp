@@ -23,8 +23,13 @@ std::filesystem::path pictureIn(const game::JavaArguments& arguments) {
 bool DesktopJavaSide::call(const game::JavaMethod& method, const game::JavaArguments& arguments) {
     engine::logDebug("Java: %s", game::describeCall(method, arguments).c_str());
     const std::string_view name = method.name;
-    if (name == "SaveImageToGallery" && !addToGallery(pictureIn(arguments), picturesFolder_)) {
-        tellPlayer("The picture could not be saved in " + picturesFolder_.string() + ".");
+    if (name == "SaveImageToGallery") {
+        // Told either way: a save that says nothing is tapped again, and makes a second copy.
+        if (const auto copy = addToGallery(pictureIn(arguments), picturesFolder_)) {
+            tellPlayer("The photo was saved in " + picturesFolder_.string() + " as " + copy->filename().string() + ".");
+        } else {
+            tellPlayer("The picture could not be saved in " + picturesFolder_.string() + ".");
+        }
     }
     if (name == "SaveImageAndroidJNI" && !viewer_.open(pictureIn(arguments))) tellPlayer(kNotShown);
     return true;

@@ -29,20 +29,20 @@ std::optional<fs::path> claimFreeName(const fs::path& folder) {
 
 }  // namespace
 
-bool addToGallery(const fs::path& picture, const fs::path& folder) {
+std::optional<fs::path> addToGallery(const fs::path& picture, const fs::path& folder) {
     const auto content = engine::readFile(picture);
-    if (!content) return false;
+    if (!content) return std::nullopt;
 
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    const auto copy = claimFreeName(folder);
-    if (!copy) return false;
+    auto copy = claimFreeName(folder);
+    if (!copy) return std::nullopt;
     if (!engine::writeFile(*copy, *content)) {
         fs::remove(*copy, ignored);
-        return false;
+        return std::nullopt;
     }
     engine::logDebug("Saved %s", copy->c_str());
-    return true;
+    return copy;
 }
 
 }  // namespace desktop

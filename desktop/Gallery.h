@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace desktop {
 
-/// Copies a picture into the folder, under a name that no file there has. Logs the reason of a failure.
-[[nodiscard]] bool addToGallery(const std::filesystem::path& picture, const std::filesystem::path& folder);
+/// Copies a picture into the folder, under a name that no file there has, and gives that name. Logs the reason of a
+/// failure.
+[[nodiscard]] std::optional<std::filesystem::path> addToGallery(const std::filesystem::path& picture,
+                                                                const std::filesystem::path& folder);
 
 }  // namespace desktop

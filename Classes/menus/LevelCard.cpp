@@ -35,7 +35,9 @@ LevelCard::LevelCard(const Setup& setup)
     label->setColor(kBlack);
     label->setPosition(setup.nameAt + Vec2{0, setup.labelLift});
     label->run(swing());
-    addSprite(*label, format("LS_Name_Plate%d.png", number_), label->size().centre(), kUnderTheLabel);
+    // Centred on the letters, which stand higher in their lines in some scripts than in others.
+    const Vec2 plateAt{label->size().centre().x, label->ink().centre().y};
+    addSprite(*label, format("LS_Name_Plate%d.png", number_), plateAt, kUnderTheLabel);
 }
 
 void LevelCard::pop(std::function<void()> then) {

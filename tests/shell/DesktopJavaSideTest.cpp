@@ -46,7 +46,10 @@ TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
     std::vector<std::string> contents;
     for (const auto& file : fs::directory_iterator(pictures)) contents.push_back(readFile(file).value_or(""));
     EXPECT_THAT(contents, testing::UnorderedElementsAre("first", "the user's", "second"));
-    EXPECT_THAT(game.host.messages, IsEmpty());
+    EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
+    // Each save tells the name it found, so that nobody taps again to be sure.
+    const std::string told = "The photo was saved in " + pictures.string() + " as Tolvenhurst-00";
+    EXPECT_THAT(game.host.messages, ElementsAre(told + "1.png.", told + "3.png."));
 }
 
 TEST_F(DesktopAnswers, AFailedSaveIsTold) {
