@@ -48,6 +48,12 @@ double shareChanged(const Image& before, const Image& after) {
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
 }
 
+/// Views whose one tap changes nothing in their own scene but the target ring: what it did is drawn in the next view,
+/// which follows at once. Those are judged by how unlike their start the next view begins.
+bool showsItsResultInTheNextView(const std::string_view name) {
+    return name == "add-ribbons" || name == "tie-back";
+}
+
 /// Points of seen dirt, 8 pixels apart, that may lie in the bar's box where a patch only touches its edge.
 constexpr long kEdgeOfDirt = 4;
 
@@ -80,6 +86,8 @@ void drawLevel(LevelNumber level, const char* area) {
     Player player(game);
     int drawn = 0;
     std::optional<Image> start;
+    std::optional<Image> owedStart;  // of a view whose result the next one shows
+    std::string owedShot;
     player.onMoment = [&](Moment moment) {
         if (moment == Moment::Start) drawn = 0;
         if (moment < Moment::Halfway && Player::script().ending == ViewScript::Ending::ByPlay) waitForHints(game);
@@ -87,10 +95,21 @@ void drawLevel(LevelNumber level, const char* area) {
         const std::string shot =
             format("%02d-%s-%d-%s", view, Player::script().name, ++drawn, nameOf(moment, player.stage()).c_str());
         game.saveScreenshot(galleryFile(area, shot));
-        if (moment == Moment::Start) start = game.screenshot();
+        if (moment == Moment::Start) {
+            start = game.screenshot();
+            if (owedStart) {
+                EXPECT_GT(shareChanged(*owedStart, *start), kLeastChange) << owedShot << " is not seen next";
+            }
+            owedStart.reset();
+        }
         if (moment < Moment::Halfway) expectClearOfTheProgressBar(game, shot);
         if (moment == Moment::Finished && start && view > 1) {
-            EXPECT_GT(shareChanged(*start, game.screenshot()), kLeastChange) << shot << " looks as it began";
+            if (showsItsResultInTheNextView(Player::script().name)) {
+                owedStart = start;
+                owedShot = shot;
+            } else {
+                EXPECT_GT(shareChanged(*start, game.screenshot()), kLeastChange) << shot << " looks as it began";
+            }
         }
     };
     enterLevel(game, level);
