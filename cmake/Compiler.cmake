@@ -1,5 +1,6 @@
-# Tables are written with designated initializers that leave out what has a default.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+# Tables are written with designated initializers that leave out what has a default. The presets that test make
+# warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR); the player's build does not stop on one that a newer compiler adds.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     -Wno-missing-field-initializers)
 
 # GCC 12 sees overlaps in plain string concatenation that are not there.

@@ -4,7 +4,6 @@
 import argparse
 import fnmatch
 import importlib
-import os
 import sys
 from pathlib import Path
 
@@ -21,8 +20,10 @@ def main():
     parser.add_argument("output", type=Path, help="folder for the packaged files")
     parser.add_argument("--kind", choices=KINDS, action="append", help="build only this kind")
     parser.add_argument("--only", metavar="PATTERN", help="build only the files whose name matches")
+    parser.add_argument("--cache", type=Path, help="folder of what was made before (by default beside the output)")
+    parser.add_argument("--jobs", type=int, help="files made at once (by default as many as the build's jobs)")
     options = parser.parse_args()
-    cache = Path(os.environ.get("TOLVENHURST_ASSET_CACHE", PROJECT / "build" / "asset-cache"))
+    cache = options.cache or options.output.parent / "asset-cache"
 
     try:
         wanted = [
@@ -31,7 +32,7 @@ def main():
             for job in importlib.import_module(f"assetbuild.{kind}").collect(PROJECT / "assets" / kind)
             if not options.only or fnmatch.fnmatchcase(job.name, options.only)
         ]
-        made = jobs.run(wanted, options.output, cache)
+        made = jobs.run(wanted, options.output, cache, options.jobs)
     except jobs.AssetError as error:
         sys.exit(f"assets: {error}")
     if not options.kind and not options.only:

@@ -1,10 +1,13 @@
 """How the asset build makes only what has changed, side by side."""
 
+import os
+import subprocess
 import sys
 import tempfile
 import threading
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
@@ -20,12 +23,12 @@ class JobsTest(unittest.TestCase):
         self.cache = Path(scratch.name) / "cache"
         self.made = []
 
-    def job(self, name, recipe, make=None):
+    def job(self, name, recipe, make=None, tools=()):
         def write(path):
             self.made.append(name)
             path.write_text(recipe)
 
-        return Job(name, recipe.encode(), make or write)
+        return Job(name, recipe.encode(), make or write, tools)
 
     def run_jobs(self, *wanted):
         self.made = []
@@ -40,6 +43,42 @@ class JobsTest(unittest.TestCase):
         # Going back needs no making: the cache remembers.
         self.assertEqual(self.run_jobs(self.job("a.png", "red")), 0)
         self.assertEqual((self.output / "a.png").read_text(), "red")
+
+    def test_a_new_version_of_a_program_makes_again_what_it_made(self):
+        versions = {"sox": "14.4.2", "lame": "3.100"}
+        voice, picture = self.job("a.mp3", "hello", tools=("sox", "lame")), self.job("b.png", "red", tools=("optipng",))
+        with mock.patch.object(jobs, "version", lambda program: versions.get(program, "1")):
+            self.assertEqual(self.run_jobs(voice, picture), 2)
+            versions["lame"] = "3.101"
+            self.assertEqual(self.run_jobs(voice, picture), 1)
+            self.assertEqual(self.made, ["a.mp3"])
+
+    def test_as_many_jobs_run_at_once_as_the_build_was_given(self):
+        everything = len(os.sched_getaffinity(0))
+        cases = [
+            ({"MAKEFLAGS": " -j3 --jobserver-auth=3,4"}, 3),
+            ({"MAKEFLAGS": "-j 5", "CMAKE_BUILD_PARALLEL_LEVEL": "7"}, 5),
+            ({"CMAKE_BUILD_PARALLEL_LEVEL": "7"}, 7),
+            ({"MAKEFLAGS": "-k"}, everything),
+            ({}, everything),
+        ]
+        for environment, expected in cases:
+            with self.subTest(environment):
+                self.assertEqual(jobs.build_jobs(environment, process=1), expected)
+
+    def test_ninja_is_asked_how_many_jobs_it_was_given(self):
+        tools = Path(__file__).resolve().parents[2] / "tools"
+        folder = self.output.parent
+        lines = ["import sys", f"sys.path.insert(0, {str(tools)!r})", "from assetbuild import jobs",
+                 "print(jobs.build_jobs({}))"]
+        (folder / "show.py").write_text("\n".join(lines) + "\n")
+        (folder / "build.ninja").write_text(
+            f"rule show\n  command = {sys.executable} show.py > $out\nbuild jobs.txt: show\n")
+        for given, expected in ((["-j", "3"], "3"), (["-j2"], "2"), ([], str(len(os.sched_getaffinity(0))))):
+            with self.subTest(given):
+                (folder / "jobs.txt").unlink(missing_ok=True)
+                subprocess.run(["ninja", "-C", folder, *given], check=True, capture_output=True)
+                self.assertEqual((folder / "jobs.txt").read_text().strip(), expected)
 
     def test_jobs_run_side_by_side(self):
         meeting = threading.Barrier(2, timeout=10)

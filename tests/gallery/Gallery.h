@@ -7,7 +7,7 @@
 // Each file of this folder draws one area of the game, in cases such as TEST(Gallery, Menus).
 namespace game::test {
 
-/// build/gallery/AREA/NAME.png. The folder is made if need be.
+/// gallery/AREA/NAME.png in the build folder. The folder is made if need be.
 std::filesystem::path galleryFile(const std::string& area, const std::string& name);
 
 }  // namespace game::test

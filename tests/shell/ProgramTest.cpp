@@ -133,7 +133,11 @@ TEST_F(ProgramOnADisplay, PlaysOnWithoutASoundCardOrAWritableFolder) {
 }
 
 TEST_F(ProgramOnADisplay, RefusesToStartWithoutGl) {
-    expectRefusal(play({"LIBGL_DRIVERS_PATH=/none"}), "no OpenGL ES 2.0");
+    // Every library that SDL could draw through, by GLX or by EGL, is one that is not there.
+    const std::string missing = (home / "no such library.so").string();
+    expectRefusal(
+        play({"SDL_VIDEO_GL_DRIVER=" + missing, "SDL_OPENGL_LIBRARY=" + missing, "SDL_VIDEO_EGL_DRIVER=" + missing}),
+        "no OpenGL ES 2.0");
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {

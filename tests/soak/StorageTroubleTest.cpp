@@ -97,7 +97,11 @@ TEST(SmallDisk, DISABLED_WhatDoesNotFitIsToldAndTheRestStaysWhole) {
 TEST(SmallDisk, WhatDoesNotFitIsToldAndTheRestStaysWhole) {
     const ScratchFolder folder;
     const std::string self = fs::read_symlink("/proc/self/exe");
-    // A tmpfs needs a mount namespace, which a user namespace gives without privileges.
+    // A tmpfs needs a mount namespace, which a user namespace gives without privileges, where the system allows it.
+    Process namespaces({"unshare", "--user", "--map-root-user", "--mount", "true"});
+    if (namespaces.exitStatus() != 0) {
+        GTEST_SKIP() << "no user and mount namespace can be had here: " << namespaces.output();
+    }
     Process game({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
                   "mount -t tmpfs -o size=6m tolvenhurst \"$0\" || exit 77\n"
                   "export " +

@@ -3,11 +3,11 @@
 from functools import partial
 
 from .jobs import Job
-from .sheet import REPACK, Sheet, render
+from .sheet import RENDERER, REPACK, Sheet, render
 
 
 def picture_job(name, document, make=render):
-    return Job(name, repr(REPACK).encode() + document, partial(make, document))
+    return Job(name, repr(REPACK).encode() + document, partial(make, document), RENDERER)
 
 
 def collect(folder):

@@ -9,6 +9,7 @@ import re
 import xml.etree.ElementTree as ET
 
 from .jobs import AssetError, command
+from .png import decode
 
 SVG = "{http://www.w3.org/2000/svg}"
 INCLUDE = "{http://www.w3.org/2001/XInclude}include"
@@ -16,6 +17,8 @@ REFERENCE = re.compile(r"url\(#([^)]+)\)")
 
 # Without row filters, pictures of flat colours are no larger, and the game reads them in half the time.
 REPACK = ("optipng", "-quiet", "-force", "-nx", "-f0", "-zc6", "-zm9", "-zs0")
+# The programs that a picture is made with: a new version of one makes the pictures again.
+RENDERER = ("rsvg-convert", "optipng")
 
 ET.register_namespace("", SVG.strip("{}"))
 
@@ -72,9 +75,12 @@ class Sheet:
 
 
 def render(document, path):
-    """Writes an SVG document as a PNG."""
+    """Writes an SVG document as a PNG. A picture that comes out with nothing on it is an error, since a renderer
+    that cannot draw something mostly leaves it out without a word."""
     path.write_bytes(command("rsvg-convert", stdin=document))
     command(*REPACK, path)
+    if decode(path.read_bytes()).visible() == 0:
+        raise AssetError("came out blank: rsvg-convert drew nothing of it")
 
 
 def _ids(tree):

@@ -1,16 +1,18 @@
 """Rigs and their sheets of parts to skeleton data, an atlas and its page."""
 
-import base64
 import json
 import math
+import tempfile
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
+from functools import partial
+from pathlib import Path
 
-from .jobs import AssetError, verbatim
+from .jobs import AssetError, Job, command, verbatim
 from .motion import animation
-from .pictures import picture_job
+from .png import Picture, decode
 from .rig import Rig
-from .sheet import Sheet
+from .sheet import RENDERER, REPACK, Sheet, render
 
 PAGE_WIDTH = 1024
 PADDING = 8  # wide enough that a part drawn small, from mipmaps, takes no colour from its neighbours
@@ -54,7 +56,7 @@ def _jobs(rig, name):
     lines = [f"{name}.png"] + [f"{r.x} {r.y} {r.width} {r.height} {r.name}" for r in regions.values()]
     yield verbatim(f"{name}.json", json.dumps(skeleton, separators=(",", ":")).encode())
     yield verbatim(f"{name}.atlas", "".join(f"{line}\n" for line in lines).encode())
-    yield picture_job(f"{name}.png", _page(regions.values(), height))
+    yield _page_job(f"{name}.png", list(regions.values()), height)
 
 
 def _bone(rig, name, bone):
@@ -100,11 +102,29 @@ def _pack(regions):
     return bottom
 
 
-def _page(regions, height):
-    # Each part is embedded as a document of its own, so that the ids of different sheets cannot clash.
-    images = "".join(
-        f'<image x="{r.x}" y="{r.y}" width="{r.width}" height="{r.height}"'
-        f' href="data:image/svg+xml;base64,{base64.b64encode(r.document).decode()}"/>'
-        for r in regions
-    )
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{PAGE_WIDTH}" height="{height}">{images}</svg>'.encode()
+def _page_job(name, regions, height):
+    layout = "".join(f"{r.x} {r.y} {r.width} {r.height} {r.name}\n" for r in regions)
+    recipe = repr(REPACK).encode() + f"{PAGE_WIDTH} {height}\n{layout}".encode() + b"".join(r.document for r in regions)
+    return Job(name, recipe, partial(_draw_page, regions, height), RENDERER)
+
+
+def _draw_page(regions, height, path):
+    """Renders each part alone and places it on the page, so that the ids of different sheets cannot clash."""
+    page = Picture.blank(PAGE_WIDTH, height)
+    drawn = 0
+    with tempfile.TemporaryDirectory(dir=path.parent) as scratch:
+        for region in regions:
+            part = Path(scratch) / "part.png"
+            try:
+                render(region.document, part)
+            except AssetError as error:
+                raise AssetError(f"the part {region.name}: {error}") from error
+            picture = decode(part.read_bytes())
+            if (picture.width, picture.height) != (region.width, region.height):
+                raise AssetError(f"the part {region.name} came out {picture.width}x{picture.height}")
+            page.place(picture, region.x, region.y)
+            drawn += picture.visible()
+    if page.visible() < drawn:
+        raise AssetError(f"the page holds {page.visible()} of the {drawn} pixels that its parts drew")
+    path.write_bytes(page.encode())
+    command(*REPACK, path)

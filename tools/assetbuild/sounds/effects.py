@@ -2,6 +2,7 @@
 
 import configparser
 from dataclasses import dataclass
+from typing import ClassVar
 
 from ..jobs import AssetError
 from . import mp3
@@ -14,6 +15,7 @@ LAYER_LEVEL = -50  # so low that no layer meets a ceiling before the mix is leve
 
 @dataclass(frozen=True)
 class Effect:
+    tools: ClassVar = ("sox", "abc2midi", "fluidsynth", "lame")  # what it is made with
     name: str
     seconds: float
     loop: bool

@@ -5,6 +5,7 @@ from array import array
 from dataclasses import dataclass
 from fractions import Fraction
 from pathlib import Path
+from typing import ClassVar
 
 from ..jobs import AssetError, command
 from . import mp3
@@ -34,6 +35,7 @@ def perform(score, scratch):
 class Tune:
     """A score that loops. Its F: field names the file, and its first voice is written out without repeat signs."""
 
+    tools: ClassVar = ("abc2midi", "fluidsynth", "sox", "lame")  # what it is made with
     score: str
 
     @property

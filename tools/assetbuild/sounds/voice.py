@@ -2,6 +2,7 @@
 
 from array import array
 from dataclasses import dataclass
+from typing import ClassVar
 
 from ..jobs import AssetError, command
 from . import mp3
@@ -20,6 +21,7 @@ COMPANDER = "compand 0.004,0.08 6:-60,-60,-24,-18,0,-8 -2 -90 0.004"
 
 @dataclass(frozen=True)
 class Line:
+    tools: ClassVar = ("festival", "sox", "lame")  # what it is made with
     name: str
     limit: float  # seconds until the game may cut it off
     sentence: str
