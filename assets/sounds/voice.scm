@@ -17,6 +17,9 @@
           ("awesome" nil (((ao) 1) ((s ah m) 0)))
           ("eww" nil (((iy) 1) ((y uw) 1)))))
 
+;; Writes one sentence at a pace (1 is the voice's own), and prints how many syllables it has.
 (define (say_to_file sentence pace file)
   (set! hts_engine_params (cons (list "-r" pace) hts_engine_params))
-  (utt.save.wave (SynthText sentence) file 'riff))
+  (let ((utterance (SynthText sentence)))
+    (format t "syllables %d\n" (length (utt.relation.items utterance 'Syllable)))
+    (utt.save.wave utterance file 'riff)))
