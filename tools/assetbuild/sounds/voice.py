@@ -7,7 +7,7 @@ from typing import ClassVar
 
 from ..jobs import AssetError, command
 from . import mp3
-from .samples import RATE, frames, levelled, raw_format, silence, sox, trimmed
+from .samples import RATE, frames, levelled, raw_format, silence, sox
 
 LEVEL = -19
 CEILING = -4
@@ -16,6 +16,7 @@ SLOWEST_PACE = 0.75  # slower, and the vowels drag until a word blurs
 FASTEST_RATE = 4.0  # syllables a second while she speaks: calm speech for a small child
 SENTENCE_PAUSE = 0.5  # seconds, to take one sentence in before the next begins
 SPARE_SECONDS = 0.05  # for the sound device's delay
+LEAD_IN, TAIL = 0.02, 0.04  # seconds kept before the first sound and after the last, to fade in and out
 
 # Evens out the syllables, so that the ends of words carry on a small speaker.
 COMPANDER = "compand 0.004,0.08 6:-60,-60,-24,-18,0,-8 -2 -90 0.004"
@@ -70,13 +71,16 @@ class Line:
         waves = [scratch / f"sentence{index}.wav" for index in range(len(self.sentences))]
         says = "".join(f'(say_to_file "{text}" {pace:.3f} "{wave}")\n' for text, wave in zip(self.sentences, waves))
         script.write_text(f"{self.setup}\n{says}", encoding="utf-8")
-        syllables = sum(map(int, re.findall(rb"syllables (\d+)", command("festival", "--batch", script))))
+        sounds = re.findall(rb"(\d+) syllables from ([\d.]+) to ([\d.]+)", command("festival", "--batch", script))
         polish = f"gain -6 highpass 90 rate -v {RATE} gain -n -3 {COMPANDER}"
         said = []
-        for wave in waves:
-            speech = array("f", command("sox", "-R", wave, *raw_format(), "-", *polish.split()))
-            said.append(sox(trimmed(speech, below=40), "fade h 0.006 -0 0.025"))
-        return syllables, said
+        for wave, (_, start, end) in zip(waves, sounds):
+            # Where the voice says its sounds start and end: the release of a final stop, as in "it", lies so far
+            # below the vowel before it that a cut by level takes it off.
+            heard = f"trim {max(0, float(start) - LEAD_IN):.3f} ={float(end) + TAIL:.3f}"
+            speech = array("f", command("sox", "-R", wave, *raw_format(), "-", *polish.split(), *heard.split()))
+            said.append(sox(speech, f"fade h {LEAD_IN / 2} -0 {TAIL * 3 / 4}"))
+        return sum(int(count) for count, _, _ in sounds), said
 
 
 def read(folder):
