@@ -17,6 +17,15 @@
           ("awesome" nil (((ao) 1) ((s ah m) 0)))
           ("eww" nil (((iy) 1) ((y uw) 1)))))
 
+;; Writes one sentence at a pace (1 is the voice's own), and prints how many syllables it has and when its first sound
+;; starts and its last one ends, in seconds: the silence around them is for the build to cut off.
 (define (say_to_file sentence pace file)
   (set! hts_engine_params (cons (list "-r" pace) hts_engine_params))
-  (utt.save.wave (SynthText sentence) file 'riff))
+  (let ((utterance (SynthText sentence)) (first nil) (final nil))
+    (mapcar (lambda (segment)
+              (if (not (string-equal (item.name segment) "pau"))
+                  (begin (if (not first) (set! first segment)) (set! final segment))))
+            (utt.relation.items utterance 'Segment))
+    (format t "%d syllables from %f to %f\n" (length (utt.relation.items utterance 'Syllable))
+            (item.feat first "segment_start") (item.feat final "end"))
+    (utt.save.wave utterance file 'riff)))

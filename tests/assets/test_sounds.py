@@ -5,6 +5,7 @@ import ctypes.util
 import math
 import os
 import sys
+import tempfile
 import unittest
 from array import array
 from pathlib import Path
@@ -12,7 +13,8 @@ from pathlib import Path
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
 
-from assetbuild.sounds import effects, music, voice
+from assetbuild.jobs import AssetError
+from assetbuild.sounds import effects, music, samples, voice
 from assetbuild.sounds.samples import RATE, frames, peak
 
 SOURCES = PROJECT / "assets" / "sounds"
@@ -46,6 +48,20 @@ def loudness(samples):
     return math.sqrt(sum(sample * sample for sample in samples) / len(samples)) / FULL_SCALE
 
 
+def heard_level(decoded):
+    """In decibels, as the build levels a sound."""
+    return samples.loudness(array("f", [sample / FULL_SCALE for sample in decoded]))
+
+
+def pauses(samples, shortest):
+    """How many stretches of silence there are, of at least so many samples."""
+    count = run = 0
+    for sample in samples:
+        run = run + 1 if abs(sample) < 0.002 * FULL_SCALE else 0
+        count += run == shortest
+    return count
+
+
 def sharpest_bend(samples):
     """A click is a bend in the wave that is far sharper than those around it."""
     return peak(a - 2 * b + c for a, b, c in zip(samples, samples[1:], samples[2:]))
@@ -71,6 +87,34 @@ class SoundsTest(unittest.TestCase):
         for line in self.lines:
             with self.subTest(line.name):
                 self.assertLessEqual(len(self.decoded[line.name]) / RATE, line.limit)
+
+    def test_lines_are_said_no_faster_than_calm_speech(self):
+        setup = (SOURCES / "voice.scm").read_text(encoding="utf-8")
+        # Lines that came out too fast while they had time to spare, with their syllables counted by ear.
+        for sentence, syllables, limit in [
+            ("Now, clean the mirror.", 5, 1.85),
+            ("Let's put the jewellery in the drawer.", 9, 2.35),
+            ("Great!", 1, 1.0),
+        ]:
+            with self.subTest(sentence), tempfile.TemporaryDirectory() as scratch:
+                seconds = len(voice.Line("line", limit, sentence, setup).spoken(Path(scratch))) / RATE
+                self.assertLessEqual(seconds, limit)
+                self.assertGreaterEqual(seconds, syllables / voice.FASTEST_RATE)
+        with self.assertRaises(AssetError), tempfile.TemporaryDirectory() as scratch:
+            voice.Line("line", 1.0, "You are so clever!", setup).spoken(Path(scratch))
+
+    def test_sentences_have_a_pause_between_them(self):
+        # So that "Well done!" does not run into the next instruction.
+        for line in self.lines:
+            if len(line.sentences) > 1:
+                with self.subTest(line.name):
+                    self.assertGreaterEqual(pauses(self.decoded[line.name], frames(0.4)), len(line.sentences) - 1)
+
+    def test_music_stays_far_under_every_line(self):
+        music_level = max(heard_level(self.decoded[tune.name]) for tune in music.read(SOURCES))
+        for line in self.lines:
+            with self.subTest(line.name):
+                self.assertGreaterEqual(heard_level(self.decoded[line.name]) - music_level, 20)
 
     def test_single_sounds_start_and_end_at_rest(self):
         # A sound cut short stops in the middle of a word or a ring, not only away from zero.

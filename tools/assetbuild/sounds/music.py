@@ -11,7 +11,7 @@ from ..jobs import AssetError, command
 from . import mp3
 from .samples import RATE, frames, levelled, wrapped
 
-LEVEL = -33
+LEVEL = -41  # more than 20 dB under the voice, which is spoken over it
 CEILING = -16
 SOUND_FONTS = [Path("/usr/share/sounds/sf2") / name for name in ("TimGM6mb.sf2", "FluidR3_GS.sf2")]
 
