@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-// A stamp for every unit of travel would look the same as these few, and cost many frames.
+// A soft stamp for every unit of travel would look the same as these few, and cost many frames.
 constexpr int kMostStampsOnASpot = 12;
 constexpr float kStampsPerStampWidth = 16;
 
@@ -58,7 +58,10 @@ void RevealCanvas::stampAlong(Vec2 from, Vec2 to) {
     const float length = distance(from, to);
     const float reach = std::max(std::floor(length) - 1, 0.0f);
     const float width = std::min(stamp_->size().width * setup_.scale.x, stamp_->size().height * setup_.scale.y);
-    const int gaps = static_cast<int>(std::ceil(reach / std::max(width / kStampsPerStampWidth, 1.0f)));
+    // One that wipes its whole rectangle would leave its corners along the track as teeth, unless it comes at
+    // every unit.
+    const float spacing = setup_.blend == kEraseRectangle ? 1 : std::max(width / kStampsPerStampWidth, 1.0f);
+    const int gaps = static_cast<int>(std::ceil(reach / spacing));
     stampAt(from);
     for (int i = 1; i <= gaps; ++i) {
         stampAt(lerp(from, to, reach / length * static_cast<float>(i) / static_cast<float>(gaps)));

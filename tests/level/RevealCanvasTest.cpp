@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "level/Coverage.h"
 #include "support/HeadlessEngine.h"
 
@@ -29,6 +31,23 @@ TEST(RevealCanvas, ALongMoveWipesItsEndOrItsWholePath) {
         for (int x = 100; x < 800; x += 7) {
             ASSERT_EQ(isWiped(image, {static_cast<float>(x), 330}), placing == Placing::AlongThePath) << x;
         }
+    }
+}
+
+TEST(RevealCanvas, AStampThatWipesItsRectangleLeavesATrackWithoutTeeth) {
+    const HeadlessEngine engine;
+    RevealCanvas canvas({.scale = {4, 4}, .blend = kEraseRectangle, .placing = Placing::AlongThePath, .rotation = 45});
+    canvas.clearTexture({}, kWhite);
+    canvas.beginStroke({200, 400});
+    canvas.rub({800, 400}, {800, 400});
+
+    // Turned on end, the stamp's top corner sweeps a line; just under it the track is only a few pixels wide, and
+    // gaps between the stamps would show there as teeth.
+    const Size size = canvas.stamp().size();
+    const float corner = (size.width + size.height) * 4 / (2 * std::numbers::sqrt2_v<float>);
+    const Image image = canvas.toImage();
+    for (int x = 300; x < 700; ++x) {
+        ASSERT_TRUE(isWiped(image, {static_cast<float>(x), 400 + corner - 2})) << x;
     }
 }
 
