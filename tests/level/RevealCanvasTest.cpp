@@ -48,6 +48,35 @@ TEST(RevealCanvas, AStampThatWipesItsRectangleLeavesATrackWithoutTeeth) {
     const Image image = canvas.toImage();
     for (int x = 300; x < 700; ++x) {
         ASSERT_TRUE(isWiped(image, {static_cast<float>(x), 400 + corner - 2})) << x;
+        ASSERT_FALSE(isWiped(image, {static_cast<float>(x), 400 + corner + 3})) << x;
+    }
+}
+
+TEST(RevealCanvas, AStampThatWipesItsRectangleWipesAllAlongASlantedPath) {
+    const HeadlessEngine engine;
+    RevealCanvas canvas({.scale = {4, 4},
+                         .blend = kEraseRectangle,
+                         .placing = Placing::AlongThePath,
+                         .anchor = {0.8f, 0.8f},
+                         .rotation = 20});
+    canvas.clearTexture({}, kWhite);
+    const Vec2 from{250, 250};
+    const Vec2 to{750, 550};
+    canvas.beginStroke(from);
+    canvas.rub(to, to);
+
+    // Whichever way it is turned, the stamp reaches at least half its width from its middle.
+    const Sprite& stamp = canvas.stamp();
+    const Vec2 toMiddle = stamp.boundingBox().centre() - stamp.position();
+    const float reach = stamp.size().width * 4 / 2 - 3;
+    const Vec2 way = to - from;
+    const Vec2 across = Vec2{-way.y, way.x} * (reach / way.length());
+    const Image image = canvas.toImage();
+    for (int i = 0; i <= 100; ++i) {
+        const Vec2 middle = lerp(from, to, static_cast<float>(i) / 100) + toMiddle;
+        for (const Vec2 side : {middle, middle + across, middle - across}) {
+            ASSERT_TRUE(isWiped(image, side)) << i << " " << side.x << ", " << side.y;
+        }
     }
 }
 
