@@ -18,6 +18,8 @@ void addCheering(LevelLayer& level) {
         flower->setOpacity(kFaintFlower);
     }
     wall->run(act::sequence(act::delay(kDelay), SoundAction::create("ending particle.mp3", 2.61f)));
+    // She stands on the floor before the wall, where the other views have the stove.
+    level.addPicture("SecondView_Stage.png", {kDesignCentre.x, 56});
     addCheeringGirl(level, kDelay);
 }
 

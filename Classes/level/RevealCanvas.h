@@ -54,9 +54,12 @@ public:
 private:
     void stampAt(Vec2 spot);
     void stampAlong(Vec2 from, Vec2 to);
+    /// Wipes all that the stamp would pass over on its way, with it at both ends and a band between.
+    void sweep(Vec2 from, Vec2 to);
 
     EraseStamp setup_;
     Ref<Sprite> stamp_;
+    Ref<Sprite> band_;           // never seen, like the stamp
     Vec2 lastFinger_{10, -133};  // far enough off that a view's first move wipes its spot clean
 };
 

@@ -191,6 +191,17 @@ TEST_F(KitchenTest, TheFourthFlowerNeverLooksPaintedUntilItIs) {
     EXPECT_LT(leastGreenInABlink(), 140);
 }
 
+TEST_F(KitchenTest, TheTrackForTheGlueShowsOnlyOnceGlueIsAskedFor) {
+    const Vec2 onTheTrack{439, 413};
+    const auto brightness = [&](int view) {
+        open(view);
+        const Color pixel = game.pixelAt(onTheTrack);
+        return pixel.red + pixel.green + pixel.blue;
+    };
+    const int whileScraping = brightness(2);
+    EXPECT_GT(brightness(3), whileScraping + 60);
+}
+
 TEST_F(KitchenTest, OneLongMoveWipesAllAlongItsPath) {
     open(11);
     const Vec2 midway{500, 300};

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "level/Coverage.h"
 #include "support/HeadlessEngine.h"
 
@@ -28,6 +30,52 @@ TEST(RevealCanvas, ALongMoveWipesItsEndOrItsWholePath) {
         EXPECT_FALSE(isWiped(image, {900, 500}));
         for (int x = 100; x < 800; x += 7) {
             ASSERT_EQ(isWiped(image, {static_cast<float>(x), 330}), placing == Placing::AlongThePath) << x;
+        }
+    }
+}
+
+TEST(RevealCanvas, AStampThatWipesItsRectangleLeavesATrackWithoutTeeth) {
+    const HeadlessEngine engine;
+    RevealCanvas canvas({.scale = {4, 4}, .blend = kEraseRectangle, .placing = Placing::AlongThePath, .rotation = 45});
+    canvas.clearTexture({}, kWhite);
+    canvas.beginStroke({200, 400});
+    canvas.rub({800, 400}, {800, 400});
+
+    // Turned on end, the stamp's top corner sweeps a line; just under it the track is only a few pixels wide, and
+    // gaps between the stamps would show there as teeth.
+    const Size size = canvas.stamp().size();
+    const float corner = (size.width + size.height) * 4 / (2 * std::numbers::sqrt2_v<float>);
+    const Image image = canvas.toImage();
+    for (int x = 300; x < 700; ++x) {
+        ASSERT_TRUE(isWiped(image, {static_cast<float>(x), 400 + corner - 2})) << x;
+        ASSERT_FALSE(isWiped(image, {static_cast<float>(x), 400 + corner + 3})) << x;
+    }
+}
+
+TEST(RevealCanvas, AStampThatWipesItsRectangleWipesAllAlongASlantedPath) {
+    const HeadlessEngine engine;
+    RevealCanvas canvas({.scale = {4, 4},
+                         .blend = kEraseRectangle,
+                         .placing = Placing::AlongThePath,
+                         .anchor = {0.8f, 0.8f},
+                         .rotation = 20});
+    canvas.clearTexture({}, kWhite);
+    const Vec2 from{250, 250};
+    const Vec2 to{750, 550};
+    canvas.beginStroke(from);
+    canvas.rub(to, to);
+
+    // Whichever way it is turned, the stamp reaches at least half its width from its middle.
+    const Sprite& stamp = canvas.stamp();
+    const Vec2 toMiddle = stamp.boundingBox().centre() - stamp.position();
+    const float reach = stamp.size().width * 4 / 2 - 3;
+    const Vec2 way = to - from;
+    const Vec2 across = Vec2{-way.y, way.x} * (reach / way.length());
+    const Image image = canvas.toImage();
+    for (int i = 0; i <= 100; ++i) {
+        const Vec2 middle = lerp(from, to, static_cast<float>(i) / 100) + toMiddle;
+        for (const Vec2 side : {middle, middle + across, middle - across}) {
+            ASSERT_TRUE(isWiped(image, side)) << i << " " << side.x << ", " << side.y;
         }
     }
 }
