@@ -50,7 +50,10 @@ Sprite* addSettledFoam(LevelLayer& level, int z) {
 }
 
 void addWaterJet(LevelLayer& level, Tool& shower) {
-    shower.lead(*level.addParticles("Phs1_Water_Particles.plist", {}, shower.sprite().z()), {-480, 160});
+    auto* jet = level.addParticles("Phs1_Water_Particles.plist", {}, shower.sprite().z());
+    // The stream hangs from the rose as the child moves it about, so that it always falls where it rinses.
+    jet->setPositionType(ParticleSystem::PositionType::Relative);
+    shower.lead(*jet, {-480, 160});
 }
 
 }  // namespace game::bathroom

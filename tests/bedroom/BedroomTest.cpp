@@ -205,6 +205,33 @@ TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
     }
 }
 
+TEST_F(BedroomTest, AJewelPutAwayIsSeenLyingInTheDrawer) {
+    open(15);
+    const Rect drawersInside{330, 150, 430, 100};
+    for (const int number : {1, 6}) {
+        const std::string onTheTable = format("Phs2_Dressing_Table_Objects%d.png", number);
+        player.dragTo(*findPicture(onTheTable), {535, 150});
+        game.waitForInput();
+        EXPECT_EQ(findPicture(onTheTable), nullptr);
+        Sprite* inTheDrawer = findPicture(format("Phs2_Dressing_Table_Stowed%d.png", number));
+        ASSERT_NE(inTheDrawer, nullptr) << number;
+        const Rect box = inTheDrawer->boundingBox();
+        EXPECT_TRUE(drawersInside.contains({box.x, box.y}) && drawersInside.contains({box.right(), box.top()}))
+            << number << " lies outside the drawer";
+        const auto colours = [&] {
+            std::vector<Color> seen;
+            for (float y = box.y; y < box.top(); y += 4) {
+                for (float x = box.x; x < box.right(); x += 4) seen.push_back(game.pixelAt({x, y}));
+            }
+            return seen;
+        };
+        const auto withIt = colours();
+        inTheDrawer->setVisible(false);
+        EXPECT_NE(colours(), withIt) << number << " is hidden";
+        inTheDrawer->setVisible(true);
+    }
+}
+
 TEST_F(BedroomTest, ATargetRingLooksRoundAndStillCatchesInItsWholeBox) {
     open(15);
     ASSERT_TRUE(game.waitUntil([] { return findPicture("Indication.png") != nullptr; }));
