@@ -9,6 +9,8 @@
 namespace game::test {
 namespace {
 
+using engine::Settings;
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;

@@ -7,6 +7,8 @@
 namespace game::test {
 namespace {
 
+using engine::Settings;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;

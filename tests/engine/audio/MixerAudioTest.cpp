@@ -8,6 +8,9 @@
 namespace game::test {
 namespace {
 
+using engine::MixerAudio;
+using engine::readFile;
+
 /// Mixes into a file. Every sound is one steady level, so the level that comes out tells which of them play.
 class Mixer : public EngineTest {
 protected:

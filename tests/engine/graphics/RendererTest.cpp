@@ -7,6 +7,10 @@
 namespace game::test {
 namespace {
 
+using engine::InkMap;
+using engine::kWhite;
+using engine::makeProgram;
+
 using Drawing = EngineTest;
 
 TEST_F(Drawing, ShadersThatTheDriverRefusesAreAnErrorWithItsLogAndNoProgram) {
