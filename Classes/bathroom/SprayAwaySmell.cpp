@@ -40,7 +40,7 @@ SprayAwaySmell::SprayAwaySmell(LevelLayer& level) : ToolView(level) {
 
     bringTool(kFreshener, {.file = kSpraySound, .playing = ToolSoundSetup::Playing::Now});
     mist_ = addMist(tool(), kWaterMist, {28, 275}, 10);
-    startPuffing(level, *mist_, toolSound());
+    startPuffing(plans(), *mist_, toolSound());
     level.say("EEEUUU LET'S USE THE SPRAY TO REMOVE THIS TERRIBLE SMELL .mp3", 4.45f);
 }
 
@@ -59,7 +59,7 @@ void SprayAwaySmell::onDragged(Vec2 /*finger*/) {
 }
 
 void SprayAwaySmell::onLetGo() {
-    stopPuffing(level_);
+    stopPuffing(plans());
     park(arrow_);
     park(shine_);
 }

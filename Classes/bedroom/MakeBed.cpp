@@ -50,7 +50,7 @@ void StandClock::onPlaced(const Piece& clock) {
 }
 
 void StandClock::onMissed(const Piece& /*clock*/) {
-    pieces_.sendHome(act::call([this] { shadow_->setVisible(true); }));
+    pieces_.sendHome(act::call(plans().guard([this] { shadow_->setVisible(true); })));
 }
 
 }  // namespace game::bedroom

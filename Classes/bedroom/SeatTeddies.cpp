@@ -73,7 +73,7 @@ void SeatTeddies::bringGirl() {
     // On the level's layer, so that no step is heard after the view was left.
     level_.run(act::repeat(5, act::sequence(SetAnimation::create(girl_, "Teddy_Walk_EB", false),
                                             SoundAction::create("Girl_Teddy_Walk.mp3", 1.15f))));
-    level_.schedule("char_Random_Anim", 1.5f, [this] { char_Random_Anim(); });
+    plans().schedule("char_Random_Anim", 1.5f, [this] { char_Random_Anim(); });
 }
 
 void SeatTeddies::char_Random_Anim() {
@@ -102,8 +102,8 @@ void SeatTeddies::onPickedUp(const Piece& teddy) {
 }
 
 void SeatTeddies::onMissed(const Piece& teddy) {
-    pieces_.sendHome(
-        act::sequence(act::place(ParkPosition), act::call([this, index = teddy.index] { showSlots(index); })));
+    pieces_.sendHome(act::sequence(act::place(ParkPosition),
+                                   act::call(plans().guard([this, index = teddy.index] { showSlots(index); }))));
 }
 
 }  // namespace game::bedroom

@@ -13,7 +13,7 @@ constexpr BubbleSetup kHearts{.kind = kHeartBubble,
 
 }  // namespace
 
-CollectHearts::CollectHearts(DecorationLayer& layer) : View(layer), hearts_(layer, kHearts) {
+CollectHearts::CollectHearts(DecorationLayer& layer) : View(layer), hearts_(layer, plans(), kHearts) {
     layer.say("ending particle.mp3", 2.61f, 0.8f);
     layer.say("COLLECT THE HEART BUBBLES .mp3", 3, 0.8f);
 }

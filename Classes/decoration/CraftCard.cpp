@@ -98,7 +98,7 @@ void GlueCard::onComplete() {
     glue_->setZ(kToolZ);
     layer_.burst(kDesignCentre, 0.1f);
     layer_.lockInput(0.5f);
-    layer_.scheduleOnce("next stage", 0.5f, next_);
+    plans().scheduleOnce("next stage", 0.5f, next_);
 }
 
 PlaceHouse::PlaceHouse(DecorationLayer& layer) : PlacingView(layer), marker_(layer.addRoundMarker()) {

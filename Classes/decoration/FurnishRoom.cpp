@@ -76,8 +76,8 @@ FurnishRoom::FurnishRoom(DecorationLayer& layer)
 void FurnishRoom::touchBegan(Vec2 point) {
     const auto variant = panel_.tap(point);
     if (variant) {
-        level_.unschedule(kPraiseTimer);
-        level_.scheduleOnce(kPraiseTimer, 0.1f, [this] { sound_appri(); });
+        plans().unschedule(kPraiseTimer);
+        plans().scheduleOnce(kPraiseTimer, 0.1f, [this] { sound_appri(); });
         constexpr std::array kMakers{&FurnishRoom::create_table, &FurnishRoom::create_chair, &FurnishRoom::create_pot};
         (this->*kMakers.at(panel_.chosenRow()))(*variant, point);
     }

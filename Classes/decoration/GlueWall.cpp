@@ -29,7 +29,7 @@ GlueWall::GlueWall(DecorationLayer& layer, NextStage next)
     bottle.narrowing = kWideLayerScale;
     bottle.anchor = {0.1f, 0.15f};
     bringTool(bottle, kGlueSound);
-    layer.schedule(
+    plans().schedule(
         "tool_texture_change", 0.5f, [this] { tool_texture_change(); }, 0.1f);
     reset({}, kGlueLine);
 }
@@ -52,7 +52,7 @@ void GlueWall::onComplete() {
     sendToolAway();
     layer_.burst({499, 330}, 0.1f);
     layer_.announce("NOW PLACE IT .mp3", 1.5f);
-    layer_.scheduleOnce("next stage", 0.5f, next_);
+    plans().scheduleOnce("next stage", 0.5f, next_);
 }
 
 }  // namespace game::decoration

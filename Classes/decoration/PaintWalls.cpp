@@ -69,7 +69,7 @@ void PaintWalls::onComplete() {
         layer_.finishLastTask(1);
     } else {
         audio().playEffect("ALMOST COMPLETED .mp3");
-        layer_.scheduleOnce("render_one_completed", 1, [this] { render_one_completed(); });
+        plans().scheduleOnce("render_one_completed", 1, [this] { render_one_completed(); });
     }
 }
 

@@ -11,7 +11,7 @@ constexpr const char* kSnipTimer = "scieer_texture_change";
 
 ScissorsView::ScissorsView(DecorationLayer& layer, const EraseStamp& stamp) : ScratchView(layer, stamp) {
     bringTool(craftTool(kOpen, {880, 375}), {.file = "Scissor cut.mp3", .playing = ToolSoundSetup::Playing::WhileHeld});
-    layer.schedule(kSnipTimer, 0.5f, [this] { scieer_texture_change(); });
+    plans().schedule(kSnipTimer, 0.5f, [this] { scieer_texture_change(); });
 }
 
 void ScissorsView::cutOut(Sprite* uncut, Sprite* line, const ScratchArea& area) {
@@ -26,7 +26,7 @@ void ScissorsView::scieer_texture_change() {
 }
 
 void ScissorsView::onComplete() {
-    layer_.unschedule(kSnipTimer);
+    plans().unschedule(kSnipTimer);
     tool().sprite().setPicture(kOpen);
     sendToolAway();
     park(uncut_);

@@ -25,7 +25,7 @@ PlaceFlowerPot::PlaceFlowerPot(LevelLayer& level)
 
     girl_ = addGirl(level, {200, -80}, 2, 1);
     girl_->setAnimation(kAnimationTrack, kSad, false);
-    level.schedule("RandomAnimation", 0, [this] { RandomAnimation(); });
+    plans().schedule("RandomAnimation", 0, [this] { RandomAnimation(); });
 
     // It lies unseen over the pot that is part of her, and takes that one's place while it is carried.
     auto* pot = level.addPicture("PotView_Pot.png", kInHerHands, 2);
@@ -67,7 +67,8 @@ bool PlaceFlowerPot::land(const Piece& pot, Vec2 /*finger*/) {
 
 void PlaceFlowerPot::onMissed(const Piece& pot) {
     hints_.ShowHint(pot.home, kStand, 1);
-    pot.sprite->run(act::sequence(act::delay(kSecondsHome), act::hide(), act::call([this] { ShowFlowerpot(); })));
+    pot.sprite->run(
+        act::sequence(act::delay(kSecondsHome), act::hide(), act::call(plans().guard([this] { ShowFlowerpot(); }))));
 }
 
 }  // namespace game::kitchen

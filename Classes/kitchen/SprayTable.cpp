@@ -35,7 +35,7 @@ SprayTable::SprayTable(LevelLayer& level) : StrokeView(level) {
     trail().setPosition({0, spray.size().height - 30});
     spray.run(
         act::sequence(act::delay(1), act::forever(act::delay(1), act::rotateBy(0.2f, -5), act::rotateBy(0.2f, 5))));
-    level.schedule(kPuffTimer, 1.5f, [this] { SparyParticle(); });
+    plans().schedule(kPuffTimer, 1.5f, [this] { SparyParticle(); });
 
     if (randomBelow(2) == 1) {
         level.say("GOOD NOW CLEAN THE TABLE .mp3", 2.27f, kLineDelay);
@@ -67,7 +67,7 @@ void SprayTable::onPickedUp(Vec2 finger) {
 }
 
 void SprayTable::complete() {
-    level_.unschedule(kPuffTimer);
+    plans().unschedule(kPuffTimer);
     StrokeView::complete();
 }
 

@@ -51,7 +51,7 @@ void StrokeView::onPickedUp(Vec2 finger) {
     lastFinger_ = finger;
     if (!setup_.trail.isPartOfTool) park(trail_);
     trail_->restart();
-    level_.schedule(kCountingTimer, 0, [this] { checkisViewDone(); });
+    plans().schedule(kCountingTimer, 0, [this] { checkisViewDone(); });
 }
 
 void StrokeView::touchMoved(Vec2 point) {
@@ -82,7 +82,7 @@ void StrokeView::strokeTo(Vec2 finger) {
 }
 
 void StrokeView::onLetGo() {
-    level_.unschedule(kCountingTimer);
+    plans().unschedule(kCountingTimer);
     trail_->stop();
 }
 

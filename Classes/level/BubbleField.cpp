@@ -18,7 +18,7 @@ Vec2 randomPointIn(const Rect& area) {
 
 }  // namespace
 
-BubbleField::BubbleField(LevelLayer& level, const BubbleSetup& setup) : level_(level), setup_(setup) {
+BubbleField::BubbleField(LevelLayer& level, Plans& plans, const BubbleSetup& setup) : level_(level), setup_(setup) {
     for (int i = 0; i < kBubbles; ++i) {
         auto* bubble = bubbles_.emplace_back(level.addChild(make<Node>(), kBubbleZ));
         bubble->setPosition(randomPointIn(setup.startArea));
@@ -27,7 +27,7 @@ BubbleField::BubbleField(LevelLayer& level, const BubbleSetup& setup) : level_(l
         auto* film = bubble->addChild(make<Sprite>(name + ".png"));
         film->run(act::forever(act::rotateBy(10, randomBelow(2) == 0 ? 360 : -360)));
     }
-    level.schedule("move_Bubble", 0, [this] { move_Bubble(); });
+    plans.schedule("move_Bubble", 0, [this] { move_Bubble(); });
 }
 
 bool BubbleField::pop(Vec2 point) {

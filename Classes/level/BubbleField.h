@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/LevelLayer.h"
+#include "toolkit/Plans.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ struct BubbleSetup {
 /// Ten bubbles that spin and drift over a view, and can be popped.
 class BubbleField {
 public:
-    BubbleField(LevelLayer& level, const BubbleSetup& setup);
+    /// They drift for as long as the plans run.
+    BubbleField(LevelLayer& level, Plans& plans, const BubbleSetup& setup);
     BubbleField(const BubbleField&) = delete;
     BubbleField& operator=(const BubbleField&) = delete;
 

@@ -6,11 +6,11 @@ void SprayingView::spray(const std::vector<Node*>& before, const Node* dirt, con
     rubAway(before, setup);
     setDirt(dirt);
     mist_ = addMist(tool(), kWaterMist, {0, 235});
-    startPuffing(level_, *mist_, toolSound());
+    startPuffing(plans(), *mist_, toolSound());
 }
 
 void SprayingView::onCleaned() {
-    stopPuffing(level_);
+    stopPuffing(plans());
     mist_->stop();
 }
 

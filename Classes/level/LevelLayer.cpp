@@ -47,7 +47,7 @@ LevelLayer::~LevelLayer() = default;
 
 void LevelLayer::setView(int number, std::unique_ptr<View> view) {
     viewNumber_ = number;
-    earlierStages_.push_back(std::exchange(view_, std::move(view)));
+    View::retire(std::exchange(view_, std::move(view)));
 }
 
 void LevelLayer::buildView(std::span<const ViewMaker> views, int number) {

@@ -126,7 +126,6 @@ private:
 
     FrameSetup setup_;
     std::unique_ptr<View> view_;
-    std::vector<std::unique_ptr<View>> earlierStages_;  // their calls and timers may still be running
     int viewNumber_ = 0;
     Vec2 touchPoint_;
     bool hasAppliedStickerRule_ = false;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-PopBubbles::PopBubbles(LevelLayer& level, const PopBubblesSetup& setup) : View(level), bubbles_(level, setup.bubbles) {
+PopBubbles::PopBubbles(LevelLayer& level, const PopBubblesSetup& setup)
+    : View(level), bubbles_(level, plans(), setup.bubbles) {
     if (setup.addScenery != nullptr) setup.addScenery(level);
     level.say(setup.line, setup.lineSeconds);
 }

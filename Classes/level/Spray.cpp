@@ -26,12 +26,12 @@ ParticleSystem* addMist(Tool& tool, const char* file, Vec2 nozzle, int z) {
     return mist;
 }
 
-void startPuffing(LevelLayer& level, ParticleSystem& mist, ToolSound& sound) {
-    level.schedule(kPuffTimer, 1.5f, [&mist, &sound] { reset_Water_Particle(mist, sound); });
+void startPuffing(Plans& plans, ParticleSystem& mist, ToolSound& sound) {
+    plans.schedule(kPuffTimer, 1.5f, [&mist, &sound] { reset_Water_Particle(mist, sound); });
 }
 
-void stopPuffing(LevelLayer& level) {
-    level.unschedule(kPuffTimer);
+void stopPuffing(Plans& plans) {
+    plans.unschedule(kPuffTimer);
 }
 
 Froth::Froth(Tool& sponge) : particles_(attach(sponge, "Prtcl_Soap.plist", sponge.sprite().size().centre(), -1)) {

@@ -2,6 +2,7 @@
 
 #include "level/Tool.h"
 #include "level/ToolSound.h"
+#include "toolkit/Plans.h"
 
 // What comes out of spray bottles and sponges.
 namespace game {
@@ -12,9 +13,9 @@ constexpr const char* kSpraySound = "Window Cleaning Spray.mp3";
 /// Particles that fly to the left from a point of the tool's picture, and move with the tool.
 ParticleSystem* addMist(Tool& tool, const char* file, Vec2 nozzle, int z = -1);
 
-/// From now on the bottle puffs by itself every one and a half seconds.
-void startPuffing(LevelLayer& level, ParticleSystem& mist, ToolSound& sound);
-void stopPuffing(LevelLayer& level);
+/// From now on the bottle puffs by itself every one and a half seconds, for as long as these plans run.
+void startPuffing(Plans& plans, ParticleSystem& mist, ToolSound& sound);
+void stopPuffing(Plans& plans);
 
 /// Soap that froths out from under a sponge while it is on the dirt.
 class Froth {

@@ -17,8 +17,11 @@ ActionRef toolWobble(const Node& /*tool*/) {
     return act::forever(act::rotateTo(0.6f, -3), act::rotateTo(1.2f, 6), act::rotateTo(0.6f, 0));
 }
 
-Tool::Tool(LevelLayer& level, const ToolSetup& setup)
-    : level_(level), setup_(setup), sprite_(level.addPicture(setup.picture, setup.home + setup.entry.from, setup.z)) {
+Tool::Tool(LevelLayer& level, Plans& plans, const ToolSetup& setup)
+    : level_(level),
+      plans_(plans),
+      setup_(setup),
+      sprite_(level.addPicture(setup.picture, setup.home + setup.entry.from, setup.z)) {
     sprite_->setAnchor(setup.anchor);
     narrow({sprite_}, setup.narrowing);
     restingScale_ = sprite_->scale();
@@ -41,7 +44,8 @@ void Tool::lead(Node& companion, Vec2 offset) {
     companion_ = &companion;
     companionOffset_ = offset;
     placeCompanion();
-    companion.schedule("follow the tool", 0, [this] { placeCompanion(); });
+    // On the companion, so that it moves after the tool in each frame.
+    companion.schedule("follow the tool", 0, plans_.guard([this] { placeCompanion(); }));
 }
 
 bool Tool::pickUp(Vec2 point) {

@@ -2,6 +2,7 @@
 
 #include "level/LevelLayer.h"
 #include "level/Motions.h"
+#include "toolkit/Plans.h"
 
 namespace game {
 
@@ -54,7 +55,8 @@ struct ToolSetup {
 /// Something that comes in from the side, is dragged about, goes home when let go, and leaves when the work is done.
 class Tool {
 public:
-    Tool(LevelLayer& level, const ToolSetup& setup);
+    /// Its companion follows it for as long as the plans run.
+    Tool(LevelLayer& level, Plans& plans, const ToolSetup& setup);
     Tool(const Tool&) = delete;
     Tool& operator=(const Tool&) = delete;
 
@@ -88,6 +90,7 @@ private:
     void placeCompanion() const;
 
     LevelLayer& level_;
+    Plans& plans_;
     ToolSetup setup_;
     Sprite* sprite_;
     Vec2 restingScale_;

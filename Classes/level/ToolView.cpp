@@ -3,7 +3,7 @@
 namespace game {
 
 void ToolView::bringTool(const ToolSetup& tool, const ToolSoundSetup& sound) {
-    tool_ = std::make_unique<Tool>(level_, tool);
+    tool_ = std::make_unique<Tool>(level_, plans(), tool);
     sound_ = std::make_unique<ToolSound>(level_, sound);
 }
 

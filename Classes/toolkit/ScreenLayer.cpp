@@ -1,5 +1,7 @@
 #include "toolkit/ScreenLayer.h"
 
+#include "toolkit/Plans.h"
+
 namespace game {
 
 ScreenLayer::ScreenLayer(float backKeyDelay) {
@@ -27,8 +29,14 @@ void ScreenLayer::onKeyReleased(Key key) {
 }
 
 void silence(Node& screen) {
-    screen.stopAllActions();
-    screen.unscheduleAll();
+    const auto cancel = [](Node& node) {
+        node.stopAllActions();
+        node.unscheduleAll();
+    };
+    cancel(screen);
+    for (const Ref<Node>& child : screen.children()) {
+        if (dynamic_cast<Plans*>(child.get()) != nullptr) cancel(*child);
+    }
     audio().stopAllEffects();
 }
 

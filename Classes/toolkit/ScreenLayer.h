@@ -27,7 +27,8 @@ private:
     void EnabledKeyBack() { listenToKeys(); }
 };
 
-/// Before a screen is left: all sound effects end, and nothing that the screen had planned happens.
+/// Before a screen is left: all sound effects end, and nothing that the screen had planned happens, also on its plans'
+/// own nodes.
 void silence(Node& screen);
 
 }  // namespace game

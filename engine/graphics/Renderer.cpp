@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/graphics/GlProgram.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ void main() {
     gl_FragColor = texture2D(picture, v_source, -0.5) * v_tint;
 })";
 
-enum Attribute : GLuint { kPosition, kSource, kTint };
+enum Attribute : GLuint { kPosition, kSource, kTint };  // the locations of the attributes, in the order of their names
 
 GLenum glFactor(BlendFactor factor) {
     switch (factor) {
@@ -57,28 +57,6 @@ GLenum glFactor(BlendFactor factor) {
     return GL_ONE;
 }
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-GLuint linkProgram() {
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glBindAttribLocation(program, kPosition, "position");
-    glBindAttribLocation(program, kSource, "source");
-    glBindAttribLocation(program, kTint, "tint");
-    glLinkProgram(program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (isLinked == GL_FALSE) logError("the GL driver refuses the sprite shader");
-    return program;
-}
-
 /// Plain ES 2.0 has them only for sizes that are powers of two.
 bool hasMipmapsOfAnySize() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -88,7 +66,10 @@ bool hasMipmapsOfAnySize() {
 }  // namespace
 
 Renderer::Renderer()
-    : program_(linkProgram()), canMipmap_(hasMipmapsOfAnySize()), white_(make<Texture>(Image(1, 1, kWhite))) {
+    : program_(makeProgram(
+          {.vertex = kVertexShader, .fragment = kFragmentShader, .attributes = {"position", "source", "tint"}})),
+      canMipmap_(hasMipmapsOfAnySize()),
+      white_(make<Texture>(Image(1, 1, kWhite))) {
     glUseProgram(program_);
     glDisable(GL_DITHER);
     for (const GLuint attribute : {kPosition, kSource, kTint}) glEnableVertexAttribArray(attribute);

@@ -10,6 +10,7 @@ namespace engine {
 /// They wait until the next flush, so that what a later one hides is never drawn.
 class Renderer {
 public:
+    /// Throws when the driver refuses the shaders.
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;

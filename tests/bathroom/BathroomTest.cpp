@@ -171,8 +171,22 @@ TEST_F(BathroomTest, AToolWhoseReleaseIsLostToALockGoesHomeAllTheSame) {
 
 TEST_F(BathroomTest, RubbingBesideTheDirtNeverFinishesAView) {
     const LevelLayer& level = open(2);
-    player.sweep(kMop, {40, 40, 250, 300});
+    const Rect area{40, 40, 250, 300};
+    // How far the mop's head has reached while held.
+    Vec2 least{kDesignSize.width, kDesignSize.height};
+    Vec2 most;
+    game.afterStep = [&] {
+        if (!level.isHolding()) return;
+        const Vec2 head = findPicture(kMop.picture)->position() + kMop.tip;
+        least = {std::min(least.x, head.x), std::min(least.y, head.y)};
+        most = {std::max(most.x, head.x), std::max(most.y, head.y)};
+    };
+    player.sweep(kMop, area);
+    game.afterStep = nullptr;
     EXPECT_FALSE(level.isFinished());
+    EXPECT_TRUE(least.x <= area.x + 1 && least.y <= area.y + 1 && most.x >= area.right() - 1 &&
+                most.y >= area.top() - 1)
+        << "the mop's head went only from " << least.x << ", " << least.y << " to " << most.x << ", " << most.y;
 }
 
 TEST_F(BathroomTest, TheSmellGoesWithThe246thMoveOfTheSpray) {

@@ -12,6 +12,8 @@
 namespace game::test {
 namespace {
 
+using engine::kWhite;
+
 // The floor is measured among the frames, so that whatever else the machine does slows both alike.
 constexpr int kFramesPerFloor = 8;
 constexpr float kLeap = 200;  // units in a frame

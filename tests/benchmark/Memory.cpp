@@ -12,6 +12,8 @@
 namespace game::test {
 namespace {
 
+using engine::seedRandom;
+
 constexpr int kFramesPerDrawing = 15;  // enough for the GL driver to meet everything
 
 /// What is in use. The resident size also holds the gaps between, which come and go.

@@ -12,6 +12,9 @@
 namespace game::test {
 namespace {
 
+using engine::kStepSeconds;
+using engine::readFile;
+
 using testing::IsEmpty;
 using testing::SizeIs;
 

@@ -4,6 +4,8 @@
 namespace game::test {
 namespace {
 
+using engine::kNoTag;
+
 using ProgressLayer = ViewWithButtons;
 
 TEST_F(ProgressLayer, AStepAddsToTheSharedValueAndAllowsTheNextSticker) {

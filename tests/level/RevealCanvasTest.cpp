@@ -10,6 +10,8 @@
 namespace game::test {
 namespace {
 
+using engine::kWhite;
+
 using Placing = EraseStamp::Placing;
 using Order = CoverageRule::Order;
 

@@ -6,6 +6,8 @@
 namespace game::test {
 namespace {
 
+using engine::kNoTag;
+
 using testing::Contains;
 using testing::Not;
 using testing::SizeIs;

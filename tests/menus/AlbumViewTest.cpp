@@ -6,6 +6,8 @@
 namespace game::test {
 namespace {
 
+using engine::kWhite;
+
 constexpr const char* kDelete = "Photo_Del.png";
 constexpr const char* kSave = "Photo_save.png";
 constexpr const char* kSavedToGallery = "SaveImageToGallery(Image_Save.png)";

@@ -7,6 +7,8 @@
 namespace game::test {
 namespace {
 
+using engine::Settings;
+
 using TheMainScreen = MenuTest;
 
 TEST_F(TheMainScreen, FollowsTheSplashAndTakesTouchesOnceTheTitleIsIn) {

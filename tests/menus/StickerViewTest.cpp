@@ -98,6 +98,11 @@ TEST_F(TheStickerWall, IgnoresTouchesWhileTheVoiceExplains) {
     const Vec2 home = placeOf(1);
     game.drag(home, kOnTheWall);
     EXPECT_EQ(placeOf(1), home);
+
+    // The same drag, once the voice has done, moves it.
+    game.wait(2.5f);
+    game.drag(home, kOnTheWall);
+    EXPECT_LT(distance(placeOf(1), kOnTheWall), 1);
 }
 
 TEST_F(TheStickerWall, BackButtonAndBackKeyUncoverTheLevel) {

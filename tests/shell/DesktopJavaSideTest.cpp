@@ -8,6 +8,9 @@
 namespace game::test {
 namespace {
 
+using engine::readFile;
+using engine::writeFile;
+
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;

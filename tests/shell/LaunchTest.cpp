@@ -4,9 +4,12 @@
 #include "shell/Globals.h"
 #include "shell/GoogleAnalytics.h"
 #include "support/HeadlessGame.h"
+#include "support/OpenView.h"
 
 namespace game::test {
 namespace {
+
+using engine::Settings;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -108,6 +111,21 @@ TEST(Launch, ClassifiesTheScreenButAlwaysChoosesTheWideLayout) {
         EXPECT_EQ(I5_Width, 130);
         EXPECT_EQ(windowSize(), (Size{1024, 768}));
     }
+}
+
+TEST(Launch, ARunStartsFromTheGameStateOfANewProcess) {
+    HeadlessGame game;
+    openView(game, kDecoration, 1);
+    ASSERT_NE(phase_4, nullptr);
+    check_progress_value = 40;
+    Stricker_check = 2;
+    Point_Stickers[3] = {300, 200};
+    game.relaunch();
+    EXPECT_EQ(phase_4, nullptr) << "the particle overlay of a view of the last run";
+    EXPECT_EQ(which_level, kNoLevel);
+    EXPECT_EQ(check_progress_value, 0);
+    EXPECT_EQ(Stricker_check, 0);
+    EXPECT_EQ(Point_Stickers[3], Vec2{});
 }
 
 TEST(Launch, GoesOnWithoutItsPackagedFiles) {

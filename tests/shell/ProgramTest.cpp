@@ -7,6 +7,8 @@
 namespace game::test {
 namespace {
 
+using engine::Settings;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -57,7 +59,7 @@ TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
     auto game = play();
     ASSERT_EQ(display.waitForPicture(), (Size{1280, 768})) << game.output();
     display.resizeWindow({1500, 880});
-    EXPECT_EQ(display.waitForPicture(), (Size{1500, 880}));
+    EXPECT_EQ(display.waitForPicture({1500, 880}), (Size{1500, 880}));
 
     display.closeWindow();
     EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
@@ -112,9 +114,12 @@ TEST_F(ProgramOnADisplay, SleepsWhileItIsMinimised) {
     ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
     display.minimiseWindow();
     ASSERT_TRUE(game.eventuallySays("background"));
+    // Fewer than ten wakes in half a second, however long a busy machine lets the test sleep.
     const long before = game.sleeps();
+    const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(500ms);
-    EXPECT_LT(game.sleeps() - before, 10);
+    const double halfSeconds = (std::chrono::steady_clock::now() - start) / 500.0ms;
+    EXPECT_LT(static_cast<double>(game.sleeps() - before), 10 * halfSeconds);
 
     display.restoreWindow();
     EXPECT_TRUE(game.eventuallySays("foreground"));

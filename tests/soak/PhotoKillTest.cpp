@@ -21,6 +21,8 @@
 namespace game::test {
 namespace {
 
+using engine::readFile;
+
 namespace fs = std::filesystem;
 using testing::IsEmpty;
 

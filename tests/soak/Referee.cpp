@@ -9,6 +9,8 @@
 namespace game::test {
 namespace {
 
+using engine::HiddenNodes;
+
 constexpr double kLongestShut = 60;  // seconds of game time in front, without a touch getting through
 constexpr std::string_view kProgressLine = "check_progress_value==";
 

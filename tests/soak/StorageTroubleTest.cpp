@@ -16,6 +16,9 @@
 namespace game::test {
 namespace {
 
+using engine::readFile;
+using engine::writeFile;
+
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Contains;

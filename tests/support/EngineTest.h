@@ -24,6 +24,8 @@ inline void PrintTo(const Rect& rect, std::ostream* out) {
 
 namespace game::test {
 
+using engine::writeFile;
+
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;

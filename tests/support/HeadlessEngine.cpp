@@ -15,6 +15,12 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace game::test {
 namespace {
 
+using engine::kStepSeconds;
+using engine::LogLevel;
+using engine::seedRandom;
+using engine::setLogSink;
+using engine::Window;
+
 /// One for the whole process, since GL is slow to start.
 void openWindowOnce() {
     // Never closed. The pointer must stay in memory, or the leak checker takes the window for lost.

@@ -10,6 +10,8 @@
 
 namespace game::test {
 
+using engine::readFile;
+
 bool eventually(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
     for (const auto deadline = std::chrono::steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(2ms)) {

@@ -9,6 +9,8 @@
 
 namespace game::test {
 
+using engine::Audio;
+
 /// Notes what is played in place of playing it. A file that is not packaged is reported, as the mixer would.
 class RecordedAudio final : public Audio {
 public:

@@ -4,6 +4,8 @@
 
 namespace game::test {
 
+using engine::HiddenNodes;
+
 std::vector<Node*> allNodes() {
     Scene* scene = director().runningScene();
     if (const auto* transition = dynamic_cast<Transition*>(scene)) scene = transition->incoming().get();

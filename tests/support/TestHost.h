@@ -5,6 +5,8 @@
 
 namespace game::test {
 
+using engine::Platform;
+
 /// A folder of its own that goes with it.
 class ScratchFolder {
 public:

@@ -69,6 +69,12 @@ Size VirtualDisplay::waitForPicture() {
     return size;
 }
 
+Size VirtualDisplay::waitForPicture(Size size) {
+    Size seen;
+    eventually([&] { return (seen = x_->findPicture()) == size; });
+    return seen;
+}
+
 void VirtualDisplay::resizeWindow(Size size) {
     XMoveResizeWindow(x_->display, x_->window, 0, 0, static_cast<unsigned>(size.width),
                       static_cast<unsigned>(size.height));

@@ -19,6 +19,8 @@ public:
 
     /// Waits for a window that has drawn into all its corners, and returns its size. Empty if none comes.
     Size waitForPicture();
+    /// The same, for a picture of that size. Returns the size of the last one seen.
+    Size waitForPicture(Size size);
 
     // What a window manager would do to that window
 

@@ -8,6 +8,8 @@
 namespace game::test {
 namespace {
 
+using engine::kWhite;
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;

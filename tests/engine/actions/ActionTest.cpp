@@ -3,6 +3,9 @@
 namespace game::test {
 namespace {
 
+using engine::kWhite;
+using engine::StepRef;
+
 /// Spells out what it is told: '<' for its start, '1' for its final update and '>' for its stop.
 class Probe final : public TimedAction {
 public:

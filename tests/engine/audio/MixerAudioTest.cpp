@@ -8,6 +8,9 @@
 namespace game::test {
 namespace {
 
+using engine::MixerAudio;
+using engine::readFile;
+
 /// Mixes into a file. Every sound is one steady level, so the level that comes out tells which of them play.
 class Mixer : public EngineTest {
 protected:
@@ -36,7 +39,9 @@ protected:
         std::vector<std::int16_t> tail(kSamples);
         const std::size_t tailBytes = kSamples * sizeof level;
         const std::size_t enough = std::filesystem::file_size(output_) + tailBytes;
-        for (int tries = 0; tries < 1000; ++tries) {
+        // The device mixes in real time, more slowly on a busy machine.
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             std::chrono::steady_clock::now() < deadline;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const std::string mixed = readFile(output_).value();
             if (mixed.size() < enough) continue;

@@ -1,11 +1,47 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/graphics/GlProgram.h"
+
 #include "support/EngineTest.h"
 
 namespace game::test {
 namespace {
 
+using engine::InkMap;
+using engine::kWhite;
+using engine::makeProgram;
+
 using Drawing = EngineTest;
+
+TEST_F(Drawing, ShadersThatTheDriverRefusesAreAnErrorWithItsLogAndNoProgram) {
+    constexpr const char* kVertex =
+        "attribute vec2 p; varying vec2 v; void main() { v = p; gl_Position = vec4(p, 0, 1); }";
+    constexpr const char* kFragment =
+        "precision mediump float; varying vec2 v; void main() { gl_FragColor = vec4(v, 0, 1); }";
+    const struct {
+        const char* vertex;
+        const char* fragment;
+        const char* error;
+    } cases[] = {
+        {"attribute vec2 p; void main() { gl_Position = p; }", kFragment, "does not compile the vertex shader: "},
+        {kVertex, "void main() { gl_FragColor = colour; }", "does not compile the fragment shader: "},
+        {kVertex, "precision mediump float; varying vec3 w; void main() { gl_FragColor = vec4(w, 1); }",
+         "does not link the shaders: "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.error);
+        try {
+            makeProgram({.vertex = each.vertex, .fragment = each.fragment, .attributes = {"p"}});
+            ADD_FAILURE() << "a program was made";
+        } catch (const std::runtime_error& refusal) {
+            const std::string message = refusal.what();
+            EXPECT_THAT(message, HasSubstr(each.error));
+            EXPECT_GT(message.size(), message.find(each.error) + std::string_view(each.error).size() + 5)
+                << "no log of the driver's";
+        }
+    }
+    EXPECT_NE(makeProgram({.vertex = kVertex, .fragment = kFragment, .attributes = {"p"}}), 0U);
+}
 
 TEST_F(Drawing, OpacityAndTintApplyToTheSpriteButNotToItsChildren) {
     stage->addChild(block(kBlue, {100, 100}));

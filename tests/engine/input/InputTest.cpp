@@ -3,6 +3,8 @@
 namespace game::test {
 namespace {
 
+using engine::Acceleration;
+
 class Listener final : public Layer {
 public:
     Listener(std::string name, std::vector<std::string>& events) : name_(std::move(name)), events_(events) {

@@ -4,6 +4,8 @@
 namespace game::test {
 namespace {
 
+using engine::seedRandom;
+
 class Particles : public EngineTest {
 protected:
     Particles() { addPicture("dot.png", Image(4, 4, kRed)); }

@@ -3,6 +3,8 @@
 namespace game::test {
 namespace {
 
+using engine::kWhite;
+
 class Canvas : public EngineTest {
 protected:
     /// From the lower left, as nodes are placed.

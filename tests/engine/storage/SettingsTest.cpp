@@ -3,6 +3,10 @@
 namespace game::test {
 namespace {
 
+using engine::readFile;
+using engine::Settings;
+using engine::writeFile;
+
 class Storage : public EngineTest {
 protected:
     static std::filesystem::path file() { return writablePath("settings.json"); }
