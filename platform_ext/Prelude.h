@@ -63,6 +63,7 @@ using engine::Color;
 using engine::Font;
 using engine::Image;
 using engine::kBlack;
+using engine::kWhite;
 using engine::kTransparent;
 using engine::Renderer;
 using engine::Texture;
