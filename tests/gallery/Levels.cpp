@@ -63,14 +63,21 @@ bool isBubbleOrTarget(const Sprite& sprite) {
            picture == "Indication.png";
 }
 
+/// The kitchen's bubbles and dishes start anywhere in the window and drift over all of it, partly off its edges, so
+/// that one may pass under the progress bar at any moment: their places are left out.
+bool scattersBubblesOverTheWindow(LevelNumber level, const std::string_view name) {
+    return level == kKitchen && (name == "pop-bubbles" || name == "collect-dishes");
+}
+
 /// Nothing that the child must rub, pop or reach lies under the progress bar.
-void expectClearOfTheProgressBar(HeadlessGame& game, const std::string& shot) {
+void expectClearOfTheProgressBar(HeadlessGame& game, LevelNumber level, const std::string& shot) {
     const auto* bar = find<Progress_bar>();
     if (bar == nullptr || !bar->progress_Back->isShown()) return;
     const Rect box = windowBox(*bar->progress_Back);
     const auto dirt = seenDirt(game);
     const auto under = std::ranges::count_if(dirt, [&](Vec2 point) { return box.contains(point); });
     EXPECT_LE(under, kEdgeOfDirt) << shot << ": dirt under the progress bar";
+    if (scattersBubblesOverTheWindow(level, Player::script().name)) return;
     for (const Sprite* sprite : findAll<Sprite>()) {
         if (!isBubbleOrTarget(*sprite) || !sprite->isShown() || sprite->opacity() == 0) continue;
         EXPECT_FALSE(windowBox(*sprite).intersects(box))
@@ -102,7 +109,7 @@ void drawLevel(LevelNumber level, const char* area) {
             }
             owedStart.reset();
         }
-        if (moment < Moment::Halfway) expectClearOfTheProgressBar(game, shot);
+        if (moment < Moment::Halfway) expectClearOfTheProgressBar(game, level, shot);
         if (moment == Moment::Finished && start && view > 1) {
             if (showsItsResultInTheNextView(Player::script().name)) {
                 owedStart = start;
