@@ -63,8 +63,8 @@ using engine::Color;
 using engine::Font;
 using engine::Image;
 using engine::kBlack;
-using engine::kWhite;
 using engine::kTransparent;
+using engine::kWhite;
 using engine::Renderer;
 using engine::Texture;
 
