@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
     // A clean run leaks nothing, under the leak checker of a sanitizing build.
-    auto game = play({"ASAN_OPTIONS=detect_leaks=1"});
+    auto game = play({"ASAN_OPTIONS=detect_leaks=1:print_suppressions=0"});
     ASSERT_EQ(display.waitForPicture(), (Size{1280, 768})) << game.output();
     display.resizeWindow({1500, 880});
     EXPECT_EQ(display.waitForPicture(), (Size{1500, 880}));
