@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 
@@ -22,6 +23,10 @@ namespace fs = std::filesystem;
 constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kTemporaryAttempts = 100;
 constexpr std::size_t kLongestTemporaryStem = 200;  // with what is added, within the 255 bytes of a name
+constexpr std::string_view kTemporaryLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr std::size_t kTemporaryNoise = 12;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 
 /// Whatever it does on its way out, errno stays as it was.
 class KeptError {
@@ -114,15 +119,24 @@ void syncFolderOf(const fs::path& path) {
 
 /// Nobody can guess it, so nobody can have put anything there, nor can two writers of one file meet there.
 fs::path temporaryNameFor(const fs::path& path) {
-    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    std::array<unsigned char, 12> noise{};
+    std::array<unsigned char, kTemporaryNoise> noise{};
     if (getrandom(noise.data(), noise.size(), 0) != static_cast<ssize_t>(noise.size())) {
         std::random_device device;
         for (unsigned char& byte : noise) byte = static_cast<unsigned char>(device());
     }
     std::string name = "." + path.filename().string().substr(0, kLongestTemporaryStem) + ".";
-    for (const unsigned char byte : noise) name += kLetters[byte % kLetters.size()];
-    return path.parent_path() / (name + ".tmp");
+    for (const unsigned char byte : noise) name += kTemporaryLetters[byte % kTemporaryLetters.size()];
+    return path.parent_path() / (name + std::string(kTemporaryEnd));
+}
+
+/// Whether the name is one that temporaryNameFor gives.
+bool isTemporaryName(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporaryEnd)) return false;
+    name.remove_suffix(kTemporaryEnd.size());
+    if (name.size() < kTemporaryNoise + 3) return false;
+    const std::string_view noise = name.substr(name.size() - kTemporaryNoise);
+    return name[name.size() - kTemporaryNoise - 1] == '.' &&
+           noise.find_first_not_of(kTemporaryLetters) == std::string_view::npos;
 }
 
 bool replaceWhole(const fs::path& path, std::string_view content) {
@@ -205,6 +219,18 @@ bool writeFile(const std::filesystem::path& path, std::string_view content, OnFa
     if (replaceWhole(path, content)) return true;
     if (onFailure == OnFailure::Report) reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
     return false;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(ignored) &&
+            !entry.is_symlink(ignored) && now - entry.last_write_time(ignored) > kStaleTemporaryAge) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 bool writeNewFile(const std::filesystem::path& path, std::string_view content) {

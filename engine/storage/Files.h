@@ -27,6 +27,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content,
                              OnFailure onFailure = OnFailure::Report);
 
+/// Removes what writes that were cut short, by the end of the process, left in the folder: their temporaries, once they
+/// are old enough that no other process can still be writing them.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
 /// Makes the file only where nothing is yet, not even a link, and fills and syncs it. A file that it made but could not
 /// fill is removed again. On failure errno tells why, and is EEXIST when the name is taken. Reports nothing.
 [[nodiscard]] bool writeNewFile(const std::filesystem::path& path, std::string_view content);

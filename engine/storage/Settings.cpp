@@ -32,6 +32,7 @@ bool moveToFreeName(const std::string& from, const std::string& to) {
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    removeStaleTemporaries(file_.parent_path());
     load();
     stored_ = values_;
 }

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "support/EngineTest.h"
@@ -153,6 +154,29 @@ TEST_F(Storage, TwoWritersOfOneFileNeitherFailNorMix) {
     EXPECT_THAT(readFile(file), testing::Optional(testing::AnyOfArray(contents)));
     EXPECT_THAT(namesIn(writablePath("")), Contains("shared"));
     EXPECT_THAT(namesIn(writablePath("")), Each(Not(HasSubstr("shared."))));
+}
+
+TEST_F(Storage, WhatAWriteCutShortLeftIsClearedOnceNoWriterCanStillNeedIt) {
+    namespace fs = std::filesystem;
+    struct Leftover {
+        const char* name;
+        bool isOld;
+        bool stays;
+    };
+    constexpr Leftover kLeftovers[] = {
+        {".settings.json.Ab3-_xYz09Qq.tmp", true, false},
+        {".My_Album_0_1.png.Zz9_-aB3cD4e.tmp", true, false},
+        {".settings.json.Ab3-_xYz09Qr.tmp", false, true},  // as new as one that another copy of the game writes
+        {".settings.json.short.tmp", true, true},
+        {"notes.Ab3-_xYz09Qq.tmp", true, true},
+        {"settings.json.tmp", true, true},
+    };
+    for (const auto& [name, isOld, stays] : kLeftovers) {
+        ASSERT_TRUE(writeFile(writablePath(name), "part"));
+        if (isOld) fs::last_write_time(writablePath(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    restartEngine();
+    for (const auto& [name, isOld, stays] : kLeftovers) EXPECT_EQ(fs::exists(writablePath(name)), stays) << name;
 }
 
 TEST_F(Storage, AnUnreadableFileIsToldOnceAndLeftAsItIsForTheRun) {
