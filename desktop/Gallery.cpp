@@ -1,33 +1,14 @@
 #include "desktop/Gallery.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/storage/Files.h"
 
 namespace desktop {
-namespace {
 
 namespace fs = std::filesystem;
-
-/// Takes the name by making an empty file, so that nobody else can take it meanwhile.
-std::optional<fs::path> claimFreeName(const fs::path& folder) {
-    for (int number = 1;; ++number) {
-        const fs::path path = folder / engine::format("Tolvenhurst-%03d.png", number);
-        if (std::FILE* file = std::fopen(path.c_str(), "wx")) {
-            std::fclose(file);
-            return path;
-        }
-        if (errno != EEXIST) {
-            engine::reportBadFile(path, engine::format("cannot be written (%s)", std::strerror(errno)));
-            return std::nullopt;
-        }
-    }
-}
-
-}  // namespace
 
 std::optional<fs::path> addToGallery(const fs::path& picture, const fs::path& folder) {
     const auto content = engine::readFile(picture);
@@ -35,14 +16,19 @@ std::optional<fs::path> addToGallery(const fs::path& picture, const fs::path& fo
 
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    auto copy = claimFreeName(folder);
-    if (!copy) return std::nullopt;
-    if (!engine::writeFile(*copy, *content)) {
-        fs::remove(*copy, ignored);
-        return std::nullopt;
+    // Each name is taken only where nothing is yet, not even a link, and filled as it is taken, so that no file of the
+    // user's is overwritten, and no other program's can be written through.
+    for (int number = 1;; ++number) {
+        const fs::path copy = folder / engine::format("Tolvenhurst-%03d.png", number);
+        if (engine::writeNewFile(copy, *content)) {
+            engine::logDebug("Saved %s", copy.c_str());
+            return copy;
+        }
+        if (errno != EEXIST) {
+            engine::reportBadFile(copy, engine::format("cannot be written (%s)", std::strerror(errno)));
+            return std::nullopt;
+        }
     }
-    engine::logDebug("Saved %s", copy->c_str());
-    return copy;
 }
 
 }  // namespace desktop

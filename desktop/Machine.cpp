@@ -18,7 +18,9 @@ fs::path findAssetFolder() {
 }
 
 fs::path userDataFolder() {
-    return fs::absolute(g_get_user_data_dir());
+    // A relative one would be another folder from each working folder; the base-directory rules say to ignore it.
+    const fs::path chosen = g_get_user_data_dir();
+    return chosen.is_absolute() ? chosen : fs::path(g_get_home_dir()) / ".local" / "share";
 }
 
 fs::path userPicturesFolder() {

@@ -27,8 +27,14 @@ bool Viewer::open(const std::filesystem::path& picture) {
     // No shell reads the path, and an absolute one cannot pass for an option.
     std::string path = std::filesystem::absolute(picture);
     const std::array<char*, 3> words{program_.data(), path.data(), nullptr};
+    // It gets standard input, output and error, and nothing else that the game or a library of its has open.
+    posix_spawn_file_actions_t onlyStandard{};
+    posix_spawn_file_actions_init(&onlyStandard);
+    posix_spawn_file_actions_addclosefrom_np(&onlyStandard, STDERR_FILENO + 1);
     pid_t process = 0;
-    if (const int error = posix_spawnp(&process, program_.c_str(), nullptr, nullptr, words.data(), environ)) {
+    const int error = posix_spawnp(&process, program_.c_str(), &onlyStandard, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&onlyStandard);
+    if (error != 0) {
         reportNotShown(picture, program_ + ": " + std::strerror(error));
         return false;
     }

@@ -1,11 +1,19 @@
 #include "level/AlbumStore.h"
 
+#include "shell/Design.h"
+
 namespace game {
 namespace {
 
 constexpr const char* kIsSetUp = "IsAlbumSet";
 constexpr const char* kLastEvicted = "Delete1";
 constexpr int kAlbumCount = 7;
+
+/// A photo is a snapshot of the window, which has the design size whatever the screen. A larger picture is one that
+/// the game did not make, and could take the memory of a whole album.
+constexpr Size kLargestPhoto = kDesignSize;
+/// More than such a picture takes even unpacked, with alpha (3 MB).
+constexpr std::uintmax_t kLargestPhotoBytes = 4 << 20;
 
 bool holds(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -30,6 +38,20 @@ std::vector<int> AlbumStore::photos() const {
         if (id >= 0 && id < kCapacity && !holds(ids, id)) ids.push_back(id);
     }
     return ids;
+}
+
+std::optional<std::filesystem::path> AlbumStore::photoFile(int id) const {
+    auto file = writablePath(fileName(id));
+    if (!fileExists(file)) return std::nullopt;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    const auto size = Image::pngSize(file);
+    if (error || bytes > kLargestPhotoBytes ||
+        (size && (size->width > kLargestPhoto.width || size->height > kLargestPhoto.height))) {
+        reportBadFile(file, "is larger than a photo can be");
+        return std::nullopt;
+    }
+    return file;
 }
 
 int AlbumStore::nextId() const {

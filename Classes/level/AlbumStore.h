@@ -20,6 +20,8 @@ public:
     /// Oldest first.
     [[nodiscard]] std::vector<int> photos() const;
     [[nodiscard]] std::string fileName(int id) const { return format("My_Album_%d_%d.png", id, level_); }
+    /// The photo's file, unless it is lost or is larger than a photo of the game's can be. The latter is reported.
+    [[nodiscard]] std::optional<std::filesystem::path> photoFile(int id) const;
     /// The id that the next photo gets: the lowest free one, or in a full album the oldest photo's.
     [[nodiscard]] int nextId() const;
 

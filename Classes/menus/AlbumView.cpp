@@ -64,10 +64,12 @@ void AlbumView::addPanels() {
                                                             [this](PhotoPanel& panel) { CarShareAction(panel); })));
         panels_.back()->setPosition(kDesignCentre + Vec2{kPanelSpacing * static_cast<float>(slot), 0});
 
-        const auto file = writablePath(store_.fileName(id));
-        if (!fileExists(file)) continue;
+        // One that cannot be decoded is lost too: its panel would show nothing, and save a blank page.
+        const auto file = store_.photoFile(id);
+        const Ref<Texture> picture = file ? textures().load(file->string()) : nullptr;
+        if (picture == nullptr) continue;
         PhotoPanel* panel = panels_[filled++];
-        panel->showPhoto(id, file);
+        panel->showPhoto(id, *file);
         panel->setRotation(slot % 2 == 0 ? kPanelTilt : -kPanelTilt);
     }
 }

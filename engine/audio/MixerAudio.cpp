@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/Log.h"
@@ -35,6 +38,24 @@ bool openDeviceQuietly() {
     close(nowhere);
     close(console);
     return isOpen;
+}
+
+/// The mixer reads music as it plays it, from a file that it keeps open. Opened by the mixer, the file would stay open
+/// in every program that the game starts.
+Mix_Music* loadMusic(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, "rb");
+    if (stream == nullptr) {
+        SDL_SetError("%s", std::strerror(errno));
+        if (descriptor >= 0) close(descriptor);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (source == nullptr) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return Mix_LoadMUS_RW(source, 1);
 }
 
 void reportUnplayable(const std::string& file) {
@@ -108,7 +129,7 @@ void MixerAudio::setEffectsVolume(float volume) {
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
     if (file.empty() || !open()) return;
-    music_->stream.reset(Mix_LoadMUS(assetPath(file).c_str()));
+    music_->stream.reset(loadMusic(assetPath(file)));
     if (!music_->stream || Mix_PlayMusic(music_->stream.get(), loop ? kEndless : 0) != 0) reportUnplayable(file);
 }
 

@@ -1,8 +1,11 @@
 #include "engine/graphics/Image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/storage/Files.h"
@@ -34,6 +37,19 @@ std::optional<Image> Image::loadPng(const std::filesystem::path& path) {
         if (pixel.alpha != 255) pixel = pixel.alpha == 0 ? kTransparent : pixel.premultiplied();
     }
     return image;
+}
+
+std::optional<Size> Image::pngSize(const std::filesystem::path& path) {
+    // The signature, the header chunk's length and type, and then its width and height, four bytes each, high first.
+    std::array<png_byte, 24> start{};
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const ssize_t count = read(descriptor, start.data(), start.size());
+    close(descriptor);
+    if (count != std::ssize(start) || png_sig_cmp(start.data(), 0, 8) != 0 || std::memcmp(&start[12], "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    return Size{static_cast<float>(png_get_uint_32(&start[16])), static_cast<float>(png_get_uint_32(&start[20]))};
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {

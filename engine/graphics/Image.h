@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/graphics/Color.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ struct Image {
 
     /// Nothing, after reporting why, when the file is missing or damaged.
     static std::optional<Image> loadPng(const std::filesystem::path& path);
+
+    /// The width and height that the file's header gives, read without decoding it. Nothing for a file that is no PNG.
+    static std::optional<Size> pngSize(const std::filesystem::path& path);
 
     /// Writes RGB without alpha, whole or not at all. A failure is reported.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;

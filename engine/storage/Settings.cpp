@@ -1,6 +1,12 @@
 #include "engine/storage/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -9,13 +15,30 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int kAsideNames = 1000;
+
+/// Renames the file only where nothing is, not even a link, nor a folder.
+bool moveToFreeName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot rename without replacing: the name is looked at first.
+    struct stat ignored {};
+    if (lstat(to.c_str(), &ignored) == 0) errno = EEXIST;
+    return errno == ENOENT && rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
-    if (fileExists(file_)) load();
+    removeStaleTemporaries(file_.parent_path());
+    load();
     stored_ = values_;
 }
 
 void Settings::commit() {
-    if (!std::exchange(flushed_, false) || values_ == stored_) return;
+    if (!std::exchange(flushed_, false) || isLeftAsItIs_ || values_ == stored_) return;
     auto document = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
@@ -26,7 +49,22 @@ void Settings::commit() {
 }
 
 void Settings::load() {
-    const auto document = nlohmann::json::parse(readFile(file_).value_or(""), nullptr, false);
+    struct stat found {};
+    if (stat(file_.c_str(), &found) != 0) {
+        // Nothing there is a first run; a missing folder is made with the first write.
+        if (errno != ENOENT && errno != ENOTDIR) leaveFileAsItIs(format("cannot be read (%s)", std::strerror(errno)));
+        return;
+    }
+    if (!S_ISREG(found.st_mode)) {
+        leaveFileAsItIs("is no file");
+        return;
+    }
+    const auto text = readFile(file_, OnFailure::KeepQuiet);
+    if (!text) {
+        leaveFileAsItIs(format("cannot be read (%s)", std::strerror(errno)));
+        return;
+    }
+    const auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {
         setDamagedFileAside();
         return;
@@ -44,13 +82,22 @@ void Settings::load() {
     }
 }
 
-void Settings::setDamagedFileAside() const {
-    std::string aside = file_.string() + ".damaged";
-    for (int number = 2; fileExists(aside); ++number) aside = format("%s.damaged-%d", file_.c_str(), number);
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    reportBadFile(file_, error ? "is damaged; starting with the defaults"
-                               : "is damaged and kept as " + aside + "; starting with the defaults");
+void Settings::setDamagedFileAside() {
+    const std::string damaged = file_.string() + ".damaged";
+    for (int number = 1; number <= kAsideNames; ++number) {
+        const std::string aside = number == 1 ? damaged : format("%s-%d", damaged.c_str(), number);
+        if (moveToFreeName(file_, aside)) {
+            reportBadFile(file_, "is damaged and kept as " + aside + "; starting with the defaults");
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    leaveFileAsItIs(format("is damaged and cannot be set aside (%s)", std::strerror(errno)));
+}
+
+void Settings::leaveFileAsItIs(const std::string& reason) {
+    isLeftAsItIs_ = true;
+    reportBadFile(file_, reason + "; starting with the defaults, and leaving it as it is for this run");
 }
 
 }  // namespace engine

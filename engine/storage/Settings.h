@@ -10,7 +10,8 @@ namespace engine {
 /// The key-value store that outlives a run. A key that is absent, or holds another type, reads as the fallback.
 class Settings {
 public:
-    /// A damaged file is reported and kept beside the new one.
+    /// A damaged file is reported and kept beside the new one. One that cannot be read, or cannot be set aside, is
+    /// reported and left as it is: the values start from the defaults, and none is written for the life of the store.
     explicit Settings(std::filesystem::path file);
 
     [[nodiscard]] bool getBool(const std::string& key, bool fallback = false) const { return get(key, fallback); }
@@ -40,13 +41,15 @@ private:
 
     void set(const std::string& key, Value value) { values_[key] = std::move(value); }
     void load();
-    void setDamagedFileAside() const;
+    void setDamagedFileAside();
+    void leaveFileAsItIs(const std::string& reason);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     std::map<std::string, Value> stored_;
     bool flushed_ = false;
     bool isUnwritable_ = false;  // every flush tries again, but only the first failure is told
+    bool isLeftAsItIs_ = false;  // the file holds what this run could not read, and may be worth more than the defaults
 };
 
 }  // namespace engine

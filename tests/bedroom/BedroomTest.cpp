@@ -5,6 +5,7 @@
 #include "menus/LevelScreen.h"
 #include "shell/Routes.h"
 #include "support/BedroomScript.h"
+#include "support/FileSizeLimit.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
 #include "support/SeenDirt.h"
@@ -283,16 +284,17 @@ TEST_F(BedroomTest, AFullAlbumLosesItsOldestPhotoOnlyWhenANewOneIsWritten) {
     open(18);
     EXPECT_THAT(album.photos(), ElementsAreArray(stored)) << "entering takes nothing";
 
-    std::filesystem::create_directory(writablePath("My_Album_0_2.png.tmp"));
-    game.tapPicture(kCamera);
-    game.wait(1.5f);
+    {
+        const FileSizeLimit nearlyFull(kRoomForSettings);
+        game.tapPicture(kCamera);
+        game.wait(1.5f);
+    }
     EXPECT_THAT(game.takeErrors(), SizeIs(1));
     EXPECT_THAT(game.host.messages, ElementsAre("The photo could not be saved."));
     EXPECT_THAT(album.photos(), ElementsAreArray(stored)) << "a photo that was not written is not filed";
     EXPECT_EQ(find<AlbumView>(), nullptr);
     ASSERT_NE(findPicture(kCamera), nullptr);
 
-    std::filesystem::remove(writablePath("My_Album_0_2.png.tmp"));
     game.tapPicture(kCamera);
     std::vector<int> next(stored.begin() + 1, stored.end());
     next.push_back(stored.front());

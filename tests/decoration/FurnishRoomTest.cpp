@@ -3,6 +3,7 @@
 #include "decoration/Phase4Dressup.h"
 #include "level/AlbumStore.h"
 #include "menus/AlbumView.h"
+#include "support/FileSizeLimit.h"
 #include "support/OpenView.h"
 
 namespace game::test {
@@ -81,16 +82,16 @@ TEST(FurnishingPhotos, AFullAlbumGivesUpNothingForAPhotoThatCannotBeSaved) {
     openScene(game, Phase4Dressup::createScene);
     EXPECT_EQ(album.photos(), kAll) << "entering takes no photo";
 
-    const std::filesystem::path blocked = writablePath(album.fileName(kAll.front()) + ".tmp");
-    std::filesystem::create_directory(blocked);
-    game.tapPicture("Setting_camera.png");
-    game.wait(1.5f);
+    {
+        const FileSizeLimit nearlyFull(kRoomForSettings);
+        game.tapPicture("Setting_camera.png");
+        game.wait(1.5f);
+    }
     EXPECT_THAT(game.takeErrors(), testing::SizeIs(1));
     EXPECT_THAT(game.host.messages, testing::ElementsAre("The photo could not be saved."));
     EXPECT_EQ(album.photos(), kAll);
     EXPECT_EQ(find<AlbumView>(), nullptr);
 
-    std::filesystem::remove(blocked);
     game.tapPicture("Setting_camera.png");
     EXPECT_EQ(album.photos().back(), kAll.front()) << "the oldest makes way";
     EXPECT_EQ(album.photos().size(), kAll.size());

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessGame.h"
 
 namespace game::test {
@@ -55,9 +56,10 @@ TEST(AlbumStore, APhotoThatCannotBeWrittenLeavesAFullAlbumAsItWas) {
     HeadlessGame game;
     const auto album = albumWith(20);
     const auto before = album.photos();
-    std::filesystem::create_directory(writablePath("My_Album_0_1.png.tmp"));
-
-    EXPECT_FALSE(album.add(photoOf(99)));
+    {
+        const FileSizeLimit full(10);
+        EXPECT_FALSE(album.add(photoOf(99)));
+    }
     EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("My_Album_0_1.png")));
     EXPECT_EQ(album.photos(), before);
     EXPECT_EQ(shadeOf(album, 0), 0);

@@ -3,6 +3,7 @@
 #include "level/AlbumStore.h"
 #include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
+#include "support/FileSizeLimit.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
 
@@ -87,9 +88,11 @@ TEST_F(DecorateRoomTest, ThePhotoShowsTheRoomWithoutCameraOrProgressLayerAndUnsq
 
 TEST_F(DecorateRoomTest, APhotoThatCannotBeSavedIsToldAndTheCameraComesBack) {
     open();
-    std::filesystem::create_directory(writablePath("My_Album_0_1.png.tmp"));
-    game.tapPicture(kCamera);
-    game.wait(1.5f);
+    {
+        const FileSizeLimit nearlyFull(kRoomForSettings);
+        game.tapPicture(kCamera);
+        game.wait(1.5f);
+    }
 
     EXPECT_THAT(game.takeErrors(), SizeIs(1));
     EXPECT_THAT(game.host.messages, ElementsAre("The photo could not be saved."));
@@ -97,7 +100,6 @@ TEST_F(DecorateRoomTest, APhotoThatCannotBeSavedIsToldAndTheCameraComesBack) {
     EXPECT_EQ(find<AlbumView>(), nullptr);
     EXPECT_NE(findPicture("Setting_Menu.png"), nullptr);
 
-    std::filesystem::remove(writablePath("My_Album_0_1.png.tmp"));
     game.tapPicture(kCamera);
     EXPECT_THAT(album.photos(), SizeIs(1));
 }

@@ -7,6 +7,7 @@ namespace game::test {
 namespace {
 
 using engine::kWhite;
+using engine::writeFile;
 
 constexpr const char* kDelete = "Photo_Del.png";
 constexpr const char* kSave = "Photo_save.png";
@@ -99,16 +100,30 @@ TEST_F(TheAlbum, LeavingInTheMiddleOfADeletionFinishesItAndLeavesTheAlbumShut) {
 }
 
 TEST_F(TheAlbum, TheButtonsOfAPanelWhosePhotoIsLostDoNothing) {
-    std::filesystem::remove(writablePath(store.fileName(1)));
-    open();
-    tapOnPanel(2, kSave);
-    tapOnPanel(2, kDelete);
-    game.wait(1);
-    EXPECT_EQ(timesSaved(), 0);
-    EXPECT_THAT(store.photos(), ElementsAre(0, 1, 2));
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const fs::path&)>> losses[] = {
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+        {"garbled", [](const fs::path& file) { ASSERT_TRUE(writeFile(file, "\x89PNG\r\n\x1a\nno picture")); }},
+        {"larger than a photo can be", [](const fs::path& file) { ASSERT_TRUE(Image(1024, 769).savePng(file)); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        const auto file = writablePath(store.fileName(1));
+        lose(file);
+        const long saved = timesSaved();
+        open();
+        tapOnPanel(2, kSave);
+        tapOnPanel(2, kDelete);
+        game.wait(1);
+        EXPECT_EQ(timesSaved(), saved);
+        EXPECT_THAT(store.photos(), ElementsAre(0, 1, 2));
 
-    tapOnPanel(1, kSave);
-    EXPECT_EQ(settings().getString("Share_Image_Name"), "My_Album_2_1.png");
+        tapOnPanel(1, kSave);
+        EXPECT_EQ(settings().getString("Share_Image_Name"), "My_Album_2_1.png");
+        EXPECT_THAT(game.takeErrors(), testing::Each(testing::HasSubstr(file.string())));
+        ASSERT_TRUE(Image(1024, 768, kGreen).savePng(file));
+        textures().clear();
+    }
 }
 
 TEST_F(TheAlbum, SavesThePanelUprightOnAWhitePageAndThenRests) {

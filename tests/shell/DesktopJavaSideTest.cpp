@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <iterator>
+#include <sstream>
 
 #include "desktop/DesktopJavaSide.h"
 #include "shell/demoClass.h"
@@ -55,6 +60,23 @@ TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
     EXPECT_THAT(game.host.messages, ElementsAre(told + "1.png.", told + "3.png."));
 }
 
+TEST_F(DesktopAnswers, SavingFollowsNoLinkPlantedInThePicturesFolder) {
+    const fs::path outside = folder / "the user's";
+    ASSERT_TRUE(writeFile(outside, "mine"));
+    fs::create_directories(pictures);
+    for (const char* planted : {"Tolvenhurst-001.png.tmp", "Tolvenhurst-002.png"}) {
+        fs::create_symlink(outside, pictures / planted);
+    }
+    for (const char* photo : {"first", "second"}) {
+        takePhoto(photo);
+        demoClass::saveToGallry(kShareImage);
+    }
+    EXPECT_EQ(readFile(outside), "mine");
+    EXPECT_EQ(readFile(pictures / "Tolvenhurst-001.png"), "first");
+    EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
+    EXPECT_THAT(game.host.messages, IsEmpty());
+}
+
 TEST_F(DesktopAnswers, AFailedSaveIsTold) {
     demoClass::saveToGallry(kShareImage);
     expectFailureTold("Image_Save.png: cannot be read");
@@ -73,6 +95,27 @@ TEST_F(DesktopAnswers, SharingHandsTheViewerThePathAsItIs) {
     EXPECT_EQ(readFile(folder / "viewer.seen"), writablePath(kShareImage).string() + "|");
     java.watchViewer();
     EXPECT_THAT(game.host.messages, IsEmpty());
+}
+
+TEST_F(DesktopAnswers, TheViewerGetsNoDescriptorButTheStandardThree) {
+    // One that the game opened without closing it on exec, as a library might.
+    constexpr int kStray = 50;
+    const int stray = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(dup2(stray, kStray), kStray);
+    close(stray);
+    // What the shell opens to list them is closed again when it looks at each.
+    installViewer(R"(set -- /proc/$$/fd/*
+for descriptor; do [ -e "$descriptor" ] && printf '%s ' "${descriptor##*/}"; done > "$0.tmp"
+mv "$0.tmp" "$0.seen")");
+    takePhoto("photo");
+    demoClass::Open_Share_Sheet();
+    close(kStray);
+    ASSERT_TRUE(eventually([&] { return fileExists(folder / "viewer.seen"); }));
+    // The shell keeps its script open on a descriptor of its own, which it names neither 50 nor lower than 10.
+    std::istringstream seen(readFile(folder / "viewer.seen").value());
+    std::vector<int> descriptors{std::istream_iterator<int>(seen), {}};
+    std::erase_if(descriptors, [](int descriptor) { return descriptor >= 10 && descriptor != kStray; });
+    EXPECT_THAT(descriptors, ElementsAre(0, 1, 2));
 }
 
 TEST_F(DesktopAnswers, AFailedShareIsTold) {

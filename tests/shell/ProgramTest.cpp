@@ -24,7 +24,7 @@ protected:
         Words words{"env",
                     "-i",
                     "-C",
-                    "/",
+                    workingFolder,
                     "HOME=" + home.string(),
                     "SDL_AUDIODRIVER=dummy",
                     "LP_NUM_THREADS=2",
@@ -42,6 +42,7 @@ protected:
 
     ScratchFolder scratch;
     fs::path home = scratch.path();
+    std::string workingFolder = "/";
     std::string program = PROGRAM;
 };
 
@@ -56,7 +57,8 @@ protected:
 };
 
 TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
-    auto game = play();
+    // A clean run leaks nothing, under the leak checker of a sanitizing build.
+    auto game = play({"ASAN_OPTIONS=detect_leaks=1:print_suppressions=0"});
     ASSERT_EQ(display.waitForPicture(), (Size{1280, 768})) << game.output();
     display.resizeWindow({1500, 880});
     EXPECT_EQ(display.waitForPicture({1500, 880}), (Size{1500, 880}));
@@ -135,6 +137,17 @@ TEST_F(ProgramOnADisplay, PlaysOnWithoutASoundCardOrAWritableFolder) {
     EXPECT_THAT(game.output(),
                 MatchesRegex("tolvenhurst: /dev/null/data/tolvenhurst/settings.json: cannot be written[^\n]*\n"
                              "tolvenhurst: no audio device[^\n]*\n"));
+}
+
+TEST_F(ProgramOnADisplay, KeepsItsProgressInTheHomeFolderWhenTheDataFolderNamedIsRelative) {
+    workingFolder = home / "elsewhere";
+    fs::create_directory(workingFolder);
+    auto game = play({"XDG_DATA_HOME=data"});
+    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+    display.closeWindow();
+    EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
+    EXPECT_TRUE(fs::is_regular_file(home / ".local/share/tolvenhurst/settings.json"));
+    EXPECT_FALSE(fs::exists(workingFolder + "/data"));
 }
 
 TEST_F(ProgramOnADisplay, RefusesToStartWithoutGl) {

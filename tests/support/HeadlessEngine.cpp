@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
 #include "shell/Design.h"
@@ -23,6 +25,9 @@ using engine::Window;
 
 /// One for the whole process, since GL is slow to start.
 void openWindowOnce() {
+    // Each run compiles its shaders afresh: the driver's disk cache is shared with every other run, and the thread that
+    // writes it is still busy as the process ends, where it trips the leak checker of a sanitizing build.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     // Never closed. The pointer must stay in memory, or the leak checker takes the window for lost.
     [[gnu::used]] static const Window* const kWindow = new Window({.size = {1280, 768}, .headless = true});
 }

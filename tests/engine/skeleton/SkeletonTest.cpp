@@ -3,6 +3,8 @@
 namespace game::test {
 namespace {
 
+using testing::Not;
+
 constexpr const char* kAtlas = "page.png\n0 0 16 16 red part\n16 0 16 16 green part\n";
 constexpr const char* kSkeleton = R"({
   "bones": [{"name": "root"}, {"name": "hand", "parent": "root", "x": 100}],
@@ -135,6 +137,14 @@ TEST_F(Skeletons, DamagedFilesAreReportedOnceAndLeaveAnEmptySkeleton) {
         EXPECT_TRUE(empty->boundingBox().isEmpty());
         expectReport(file, reason);
     }
+}
+
+TEST_F(Skeletons, WhatADamagedFileSaysIsLoggedWithItsControlCharactersShown) {
+    load(replaced(kSkeleton, R"("parent": "root")", R"("parent": "h\u001b[2J\r\nand\u009b\u007f")"), kAtlas);
+    const auto errors = takeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr(R"(named h\x1b[2J\x0d\x0aand\xc2\x9b\x7f)")));
+    EXPECT_FALSE(std::ranges::any_of(errors[0], [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; }));
+    EXPECT_THAT(errors[0], Not(HasSubstr("\xc2\x9b")));
 }
 
 }  // namespace
