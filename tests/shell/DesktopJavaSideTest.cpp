@@ -74,7 +74,8 @@ TEST_F(DesktopAnswers, SavingFollowsNoLinkPlantedInThePicturesFolder) {
     EXPECT_EQ(readFile(outside), "mine");
     EXPECT_EQ(readFile(pictures / "Tolvenhurst-001.png"), "first");
     EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
-    EXPECT_THAT(game.host.messages, IsEmpty());
+    const std::string told = "The photo was saved in " + pictures.string() + " as Tolvenhurst-00";
+    EXPECT_THAT(game.host.messages, ElementsAre(told + "1.png.", told + "3.png."));
 }
 
 TEST_F(DesktopAnswers, AFailedSaveIsTold) {
