@@ -196,6 +196,13 @@ TEST_F(BedroomTest, TheLitterAtTheRightOfTheBedCanBeBlownAwayFromInsideTheWindow
     game.release();
 }
 
+TEST_F(BedroomTest, TheBedsCanvasHoldsTheLitterItself) {
+    open(9);
+    EXPECT_THAT(picturesInSight(),
+                ElementsAre("Phs2_BedView_Bg2.png", "Phs2_BedView_Dryer.png", "Phs2_MainView_Dust.png"));
+    EXPECT_TRUE(canvasHolds({{.picture = "Phs2_MainView_Dust.png", .position = {590, 150}, .scale = {0.85f, 1}}}));
+}
+
 TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
     open(15);
     // Again and again, since the ring over the drawer swells and shrinks.
