@@ -7,8 +7,8 @@
 // What a view puts before the child, told by the names of its pictures.
 namespace game::test {
 
-/// The pictures of the running view that can be seen in the window, with those its children carry; the progress
-/// layer and the overlays of every view left out.
+/// The pictures of the running view that are shown and lie in the window, also those that others cover, with those
+/// its children carry; the progress layer and the overlays of every view left out.
 std::multiset<std::string> picturesInSight();
 
 /// A picture as a canvas is to hold it.
