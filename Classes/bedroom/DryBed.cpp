@@ -25,23 +25,13 @@ const RubbingSetup kBlowing{
     .guide = {.at = {512, 300}},
     .burst = {512, 250}};
 
-/// The litter's picture, which the canvas copies, carries the bed's mess; on a bed that is dried the mess is a wet
-/// one, so the litter itself stays out of the copy and only its wet patches go in.
-Sprite* addWetQuilt(LevelLayer& level) {
-    auto* litter = level.addNarrowed(kDust, {590, 150}, kBehindBackground);
-    litter->setOpacity(0);
-    auto* wet = litter->addChild(make<Sprite>("Phs2_BedView_Wet.png"));
-    wet->setPosition({litter->size().width / 2, litter->size().height / 2});
-    return litter;
-}
-
 }  // namespace
 
 DryBed::DryBed(LevelLayer& level)
     : RubbingView(level), air_(level.addParticles("hairDryerFlipped.plist", ParkPosition, kDryerZ - 1)) {
     air_->setPositionType(ParticleSystem::PositionType::Grouped);
     level.addBackground(kBedCloseUp);
-    rubAway({addWetQuilt(level)}, kBlowing);
+    rubAway({level.addNarrowed(kDust, {590, 150}, kBehindBackground)}, kBlowing);
     level.say("CAN YOU CLEAN SOME MESS FROM THE BED.mp3", 2.19f);
 }
 

@@ -3,25 +3,23 @@
 namespace game::bedroom {
 namespace {
 
-constexpr int kStowedJewelZ = 1;
 constexpr int kReturnedJewelZ = 10;
 constexpr int kJewelZ = 20;
 constexpr int kHeldJewelZ = 21;
 
 struct Jewel {
     Vec2 home;
-    int sound;         ///< the number of what is heard when it goes into the drawer
-    Vec2 inTheDrawer;  ///< where its smaller picture lies once it is put away
+    int sound;  ///< the number of what is heard when it goes into the drawer
 };
 
-/// In the order of their pictures' numbers. In the drawer they lie side by side, so that the full drawer shows all.
-constexpr std::array<Jewel, 7> kJewels{{{{878, 338}, 1, {458, 184}},
-                                        {{698, 348}, 5, {572, 190}},
-                                        {{807, 407}, 3, {720, 182}},
-                                        {{500, 363}, 4, {514, 178}},
-                                        {{404, 366}, 5, {676, 184}},
-                                        {{244, 365}, 6, {388, 188}},
-                                        {{570, 363}, 7, {628, 178}}}};
+/// In the order of their pictures' numbers.
+constexpr std::array<Jewel, 7> kJewels{{{{878, 338}, 1},
+                                        {{698, 348}, 5},
+                                        {{807, 407}, 3},
+                                        {{500, 363}, 4},
+                                        {{404, 366}, 5},
+                                        {{244, 365}, 6},
+                                        {{570, 363}, 7}}};
 
 }  // namespace
 
@@ -39,10 +37,8 @@ void StowJewels::onDropped(const Piece& jewel) {
     if (jewel.sprite->meets(*drawer_)) {
         pieces_.place();
         park(jewel.sprite);
-        const Jewel& stowed = kJewels.at(static_cast<std::size_t>(jewel.index));
-        level_.addNarrowed(format("Phs2_Dressing_Table_Stowed%d.png", jewel.index + 1), stowed.inTheDrawer,
-                           kStowedJewelZ);
-        audio().playEffect(format("Object %d Put In Drawer.mp3", stowed.sound));
+        const int sound = kJewels.at(static_cast<std::size_t>(jewel.index)).sound;
+        audio().playEffect(format("Object %d Put In Drawer.mp3", sound));
         level_.burst(drawer_->position());
         countStowedPiece(*drawer_);
     } else {

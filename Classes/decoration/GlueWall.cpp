@@ -29,13 +29,15 @@ GlueWall::GlueWall(DecorationLayer& layer, NextStage next)
     bottle.narrowing = kWideLayerScale;
     bottle.anchor = {0.1f, 0.15f};
     bringTool(bottle, kGlueSound);
-    plans().schedule(
-        "tool_texture_change", 0.5f, [this] { tool_texture_change(); }, 0.1f);
+    // The bottle squeezes on for as long as the view lasts, also once it has left and the wall parts are fitted. The
+    // timer is the bottle's own, so that what it changes is there for as long as it runs.
+    Sprite* squeezed = &tool().sprite();
+    squeezed->schedule(
+        "tool_texture_change", 0.5f, [squeezed] { tool_texture_change(*squeezed); }, 0.1f);
     reset({}, kGlueLine);
 }
 
-void GlueWall::tool_texture_change() {
-    Sprite& bottle = tool().sprite();
+void GlueWall::tool_texture_change(Sprite& bottle) {
     bottle.setPicture(bottle.picture() == kBottle ? kSqueezedBottle : kBottle);
 }
 

@@ -11,7 +11,7 @@ public:
 
 private:
     /// Squeezes the bottle, or lets it swell again.
-    void tool_texture_change();
+    static void tool_texture_change(Sprite& bottle);
     void onPickedUp(Vec2 finger) override;
     bool isAtWork(Vec2 finger) override;
     void onComplete() override;

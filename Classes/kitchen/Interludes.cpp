@@ -9,17 +9,8 @@ namespace {
 
 void addCheering(LevelLayer& level) {
     constexpr float kDelay = 0.7f;
-    constexpr std::uint8_t kFaintFlower = 110;
     auto* wall = addWideBackground(level, kWall);
-    // The painted tiles stay behind the girl, faint enough not to be taken for something she holds.
-    for (const Vec2 place : kFlowerPlaces) {
-        auto* flower = wall->addChild(make<Sprite>(kFlower));
-        flower->setPosition(place);
-        flower->setOpacity(kFaintFlower);
-    }
     wall->run(act::sequence(act::delay(kDelay), SoundAction::create("ending particle.mp3", 2.61f)));
-    // She stands on the floor before the wall, where the other views have the stove.
-    level.addPicture("SecondView_Stage.png", {kDesignCentre.x, 56});
     addCheeringGirl(level, kDelay);
 }
 

@@ -28,10 +28,8 @@ constexpr StrokeSetup kGluing{.tool = wallTool("SecondView_Glue.png", squeezing)
 SpreadGlue::SpreadGlue(LevelLayer& level) : StrokeView(level) {
     auto* background = level.addBackground(kWall);
     auto* bareWall = addBareWall(level, 1);
-    // The track to follow is seen only here, on the wall that the glue covers.
-    auto* track = level.addPicture("SecondView_Glue_Way.png", bareWall->position(), kBehindBackground);
     addGlue(level);
-    rubAway({background, bareWall, track}, kGluing);
+    rubAway({background, bareWall}, kGluing);
 
     Sprite& gun = tool().sprite();
     auto* trigger = gun.addChild(make<Sprite>("SecondView_Glue_Handle.png"), -1);

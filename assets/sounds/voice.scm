@@ -13,6 +13,7 @@
         '(("varere" nil (((v ax) 0) ((r eh) 1) ((r iy) 0)))
           ("tolvenhurst" nil (((t ow l) 1) ((v ax n) 0) ((hh er s t) 1)))
           ("jewellery" nil (((jh uw) 1) ((ax l) 0) ((r iy) 0)))
+          ("shower" nil (((sh aw r) 1)))
           ("superb" nil (((s uw) 0) ((p er b) 1)))
           ("awesome" nil (((ao) 1) ((s ah m) 0)))
           ("eww" nil (((iy) 1) ((y uw) 1)))))

@@ -1,7 +1,9 @@
 """Checks the packaged sounds as the game's mixer decodes them."""
 
+import contextlib
 import ctypes
 import ctypes.util
+import io
 import math
 import os
 import sys
@@ -102,6 +104,15 @@ class SoundsTest(unittest.TestCase):
                 self.assertGreaterEqual(seconds, syllables / voice.FASTEST_RATE)
         with self.assertRaises(AssetError), tempfile.TemporaryDirectory() as scratch:
             voice.Line("line", 1.0, "You are so clever!", setup).spoken(Path(scratch))
+
+    def test_a_line_too_short_for_calm_speech_comes_as_fast_as_the_plain_voice_and_is_told(self):
+        setup = (SOURCES / "voice.scm").read_text(encoding="utf-8")
+        syllables, limit = 5, 1.27  # calm speech would take 1.25 s and more
+        with tempfile.TemporaryDirectory() as scratch, contextlib.redirect_stderr(io.StringIO()) as told:
+            seconds = len(voice.Line("clever", limit, "You are so clever!", setup).spoken(Path(scratch))) / RATE
+        self.assertLessEqual(seconds, limit)
+        self.assertGreaterEqual(seconds, syllables / voice.PLAIN_RATE)
+        self.assertIn("clever is said at", told.getvalue())
 
     def test_sentences_have_a_pause_between_them(self):
         # So that "Well done!" does not run into the next instruction.

@@ -9,6 +9,7 @@
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
 #include "support/SeenDirt.h"
+#include "support/ViewContents.h"
 
 namespace game::test {
 namespace {
@@ -195,6 +196,13 @@ TEST_F(BedroomTest, TheLitterAtTheRightOfTheBedCanBeBlownAwayFromInsideTheWindow
     game.release();
 }
 
+TEST_F(BedroomTest, TheBedsCanvasHoldsTheLitterItself) {
+    open(9);
+    EXPECT_THAT(picturesInSight(),
+                ElementsAre("Phs2_BedView_Bg2.png", "Phs2_BedView_Dryer.png", "Phs2_MainView_Dust.png"));
+    EXPECT_TRUE(canvasHolds({{.picture = "Phs2_MainView_Dust.png", .position = {590, 150}, .scale = {0.85f, 1}}}));
+}
+
 TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
     open(15);
     // Again and again, since the ring over the drawer swells and shrinks.
@@ -206,31 +214,17 @@ TEST_F(BedroomTest, AJewelThatIsOnlyTappedStaysOnTheTable) {
     }
 }
 
-TEST_F(BedroomTest, AJewelPutAwayIsSeenLyingInTheDrawer) {
+TEST_F(BedroomTest, AJewelPutAwayLeavesTheTableAndNothingTakesItsPlace) {
     open(15);
-    const Rect drawersInside{330, 150, 430, 100};
     for (const int number : {1, 6}) {
-        const std::string onTheTable = format("Phs2_Dressing_Table_Objects%d.png", number);
-        player.dragTo(*findPicture(onTheTable), {535, 150});
+        player.dragTo(*findPicture(format("Phs2_Dressing_Table_Objects%d.png", number)), {535, 150});
         game.waitForInput();
-        EXPECT_EQ(findPicture(onTheTable), nullptr);
-        Sprite* inTheDrawer = findPicture(format("Phs2_Dressing_Table_Stowed%d.png", number));
-        ASSERT_NE(inTheDrawer, nullptr) << number;
-        const Rect box = inTheDrawer->boundingBox();
-        EXPECT_TRUE(drawersInside.contains({box.x, box.y}) && drawersInside.contains({box.right(), box.top()}))
-            << number << " lies outside the drawer";
-        const auto colours = [&] {
-            std::vector<Color> seen;
-            for (float y = box.y; y < box.top(); y += 4) {
-                for (float x = box.x; x < box.right(); x += 4) seen.push_back(game.pixelAt({x, y}));
-            }
-            return seen;
-        };
-        const auto withIt = colours();
-        inTheDrawer->setVisible(false);
-        EXPECT_NE(colours(), withIt) << number << " is hidden";
-        inTheDrawer->setVisible(true);
     }
+    auto pictures = picturesInSight();
+    pictures.erase("Indication.png");  // the drawer's ring, which fades in and out
+    EXPECT_THAT(pictures, ElementsAre("Phs2_Dressing_Table_BG2.png", "Phs2_Dressing_Table_Objects2.png",
+                                      "Phs2_Dressing_Table_Objects3.png", "Phs2_Dressing_Table_Objects4.png",
+                                      "Phs2_Dressing_Table_Objects5.png", "Phs2_Dressing_Table_Objects7.png"));
 }
 
 TEST_F(BedroomTest, ATargetRingLooksRoundAndStillCatchesInItsWholeBox) {

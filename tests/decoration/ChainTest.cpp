@@ -117,6 +117,27 @@ TEST_F(Decoration, ALockLastsItsOwnTimeWhateverIsPending) {
     EXPECT_TRUE(input().isOpen());
 }
 
+TEST_F(Decoration, TheGlueBottleSqueezesOnWhileTheWallPartsAreFitted) {
+    openScene(game, Phase4Wallview::createScene);
+    // Off the screen by now, so looked for among all the pictures.
+    const auto bottlesPicture = [] {
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->picture().starts_with("Phase_4_Wall_View_main_Object-")) return sprite->picture();
+        }
+        return std::string();
+    };
+    std::set<std::string> seen;
+    player.onMoment = [&](Player::Moment moment) {
+        if (moment != Player::Moment::NextStage) return;
+        for (int look = 0; look < 4; ++look) {
+            seen.insert(bottlesPicture());
+            game.wait(0.5f);
+        }
+    };
+    EXPECT_TRUE(player.playView());
+    EXPECT_THAT(seen, ElementsAre("Phase_4_Wall_View_main_Object-1.png", "Phase_4_Wall_View_main_Object-2.png"));
+}
+
 TEST_F(Decoration, TheBrushMayBeHeldWhileTheRightWallIsSetUp) {
     enterLevel(game, kDecoration);
     constexpr SeenTool kBrush{"Phase_4_Wall_View_Brush.png", {-110, -35}};

@@ -6,6 +6,7 @@
 #include "support/KitchenScript.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
+#include "support/ViewContents.h"
 
 namespace game::test {
 namespace {
@@ -191,15 +192,24 @@ TEST_F(KitchenTest, TheFourthFlowerNeverLooksPaintedUntilItIs) {
     EXPECT_LT(leastGreenInABlink(), 140);
 }
 
-TEST_F(KitchenTest, TheTrackForTheGlueShowsOnlyOnceGlueIsAskedFor) {
-    const Vec2 onTheTrack{439, 413};
-    const auto brightness = [&](int view) {
+TEST_F(KitchenTest, TheGlueIsSpreadOverTheBareWallAlone) {
+    open(3);
+    EXPECT_THAT(picturesInSight(),
+                ElementsAre("SecondView_Background.png", "SecondView_Glue.png", "SecondView_Glue_Handle.png",
+                            "SecondView_Liquid.png", "SecondView_Object1.png"));
+    EXPECT_TRUE(canvasHolds({{.picture = "SecondView_Background.png", .position = kDesignCentre},
+                             {.picture = "SecondView_Object1.png", .position = {478, 351}}}));
+}
+
+TEST_F(KitchenTest, TheGirlCheersBeforeTheWallAlone) {
+    for (const int view : {10, 18}) {
         open(view);
-        const Color pixel = game.pixelAt(onTheTrack);
-        return pixel.red + pixel.green + pixel.blue;
-    };
-    const int whileScraping = brightness(2);
-    EXPECT_GT(brightness(3), whileScraping + 60);
+        auto pictures = picturesInSight();
+        std::erase_if(pictures, [](const std::string& picture) {
+            return picture == "Phs1_Common_View_Balloon6.png" || picture.starts_with("Dish_Poping_");
+        });
+        EXPECT_THAT(pictures, ElementsAre("SecondView_Background.png")) << view;
+    }
 }
 
 TEST_F(KitchenTest, OneLongMoveWipesAllAlongItsPath) {

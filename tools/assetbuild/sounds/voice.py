@@ -1,6 +1,7 @@
 """Spoken lines, each at a pace that a small child follows, and ended in time."""
 
 import re
+import sys
 from array import array
 from dataclasses import dataclass
 from typing import ClassVar
@@ -14,6 +15,9 @@ CEILING = -4
 CALM_PACE = 0.9  # of the voice's own speed
 SLOWEST_PACE = 0.75  # slower, and the vowels drag until a word blurs
 FASTEST_RATE = 4.0  # syllables a second while she speaks: calm speech for a small child
+# As fast as the plain voice speaks, measured from its sound: a line whose time is fixed, and too short to say it
+# calmly, may come this fast, and the build says so.
+PLAIN_RATE = 4.2
 SENTENCE_PAUSE = 0.5  # seconds, to take one sentence in before the next begins
 SPARE_SECONDS = 0.05  # for the sound device's delay
 LEAD_IN, TAIL = 0.02, 0.04  # seconds kept before the first sound and after the last, to fade in and out
@@ -41,24 +45,30 @@ class Line:
         """The sentences one after another, as near the calm pace as the time and the child allow."""
         pauses = SENTENCE_PAUSE * (len(self.sentences) - 1)
         allowed = self.limit - SPARE_SECONDS - pauses
+        syllables, said = self._said(CALM_PACE, scratch)
+        # Where calm speech cannot end in time, the time wins, up to the plain voice's pace.
+        fastest = FASTEST_RATE if syllables / FASTEST_RATE <= allowed else PLAIN_RATE
         pace = CALM_PACE
-        for _ in range(12):
-            syllables, said = self._said(pace, scratch)
+        for tries in range(12, 0, -1):
             seconds = sum(map(len, said)) / RATE
             rate = syllables / seconds
-            if syllables / FASTEST_RATE > allowed:
-                break  # too many syllables to be said calmly in time
+            if syllables / fastest > allowed or tries == 1:
+                break  # too many syllables to be said in time, or no nearer to it
             if seconds > allowed:
                 pace *= 1.01 * seconds / allowed
-            elif rate > FASTEST_RATE and pace > SLOWEST_PACE:
-                pace = max(SLOWEST_PACE, pace * 0.99 * FASTEST_RATE / rate)
+            elif rate > fastest and pace > SLOWEST_PACE:
+                pace = max(SLOWEST_PACE, pace * 0.99 * fastest / rate)
             else:
                 break
-        if seconds > allowed or rate > FASTEST_RATE:
+            syllables, said = self._said(pace, scratch)
+        if seconds > allowed or rate > fastest:
             raise AssetError(
-                f"{syllables} syllables come out at {rate:.1f} a second in {seconds + pauses:.2f} s, but calm speech "
-                f"is at most {FASTEST_RATE} a second in {self.limit - SPARE_SECONDS:.2f} s: say it in other words"
+                f"{syllables} syllables come out at {rate:.1f} a second in {seconds + pauses:.2f} s, but speech "
+                f"is at most {fastest} a second in {self.limit - SPARE_SECONDS:.2f} s: say it in other words"
             )
+        if rate > FASTEST_RATE:
+            print(f"assets: {self.name} is said at {rate:.1f} syllables a second, faster than calm, to end in "
+                  f"{self.limit:.2f} s", file=sys.stderr)
         gap = silence(frames(SENTENCE_PAUSE))
         joined = said[0]
         for sentence in said[1:]:
