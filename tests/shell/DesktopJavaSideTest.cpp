@@ -94,7 +94,7 @@ TEST_F(DesktopAnswers, SharingHandsTheViewerThePathAsItIs) {
     demoClass::Open_Share_Sheet();
     ASSERT_TRUE(eventually([&] { return fileExists(folder / "viewer.seen"); }));
     EXPECT_EQ(readFile(folder / "viewer.seen"), writablePath(kShareImage).string() + "|");
-    java.watchViewer();
+    java.watch();
     EXPECT_THAT(game.host.messages, IsEmpty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(DesktopAnswers, AFailedShareIsTold) {
     installViewer("exit 3");
     demoClass::Open_Share_Sheet();
     eventually([&] {
-        java.watchViewer();
+        java.watch();
         return !game.host.messages.empty();
     });
     expectFailureTold("status 3");
