@@ -13,6 +13,7 @@
 
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlantedLinks.h"
 
 namespace game::test {
 namespace {
@@ -136,27 +137,6 @@ TEST_F(Storage, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(readFile(assetPath("photo")), "new");
     EXPECT_THAT(namesIn(assetPath("")), UnorderedElementsAre("photo", "as it was opened"));
 }
-
-/// While it lives, every write is first given a temporary name at which a link to another file has just been planted,
-/// as by another program that guessed the name; the names after that are the usual ones.
-class LinkAtEveryTemporaryName {
-public:
-    explicit LinkAtEveryTemporaryName(std::filesystem::path target) {
-        engine::setTemporaryNames([this, target = std::move(target)](const std::filesystem::path& file) {
-            const auto name = file.parent_path() / ("." + file.filename().string() + ".guessed");
-            if (std::ranges::find(planted, name) != planted.end())
-                return file.parent_path() / ("." + file.filename().string() + ".next");
-            std::filesystem::create_symlink(target, name);
-            planted.push_back(name);
-            return name;
-        });
-    }
-    ~LinkAtEveryTemporaryName() { engine::setTemporaryNames(nullptr); }
-    LinkAtEveryTemporaryName(const LinkAtEveryTemporaryName&) = delete;
-    LinkAtEveryTemporaryName& operator=(const LinkAtEveryTemporaryName&) = delete;
-
-    std::vector<std::filesystem::path> planted;
-};
 
 TEST_F(Storage, NoWriteFollowsALinkPlantedAtItsTemporaryName) {
     const auto outside = host.scratch.path() / "the player's";
