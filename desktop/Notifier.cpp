@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/storage/Files.h"
 
 namespace desktop {
 
@@ -83,7 +84,7 @@ void Notifier::watch() {
     }
     for (const auto& [text, reason] : untold) {
         engine::logDebug("No notification: %s", reason.c_str());
-        engine::logNotice("%s", text.c_str());
+        engine::logNotice("%s", engine::printable(text).c_str());
     }
 }
 

@@ -82,6 +82,20 @@ TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
     EXPECT_THAT(game.host.messages, IsEmpty()) << "no message box stops the game for a save that went well";
 }
 
+TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameWithoutItsEscapes) {
+    desktop::DesktopJavaSide hostile{folder / "Pictures\x1b[2J", viewer};
+    takePhoto("photo");
+    demoClass::saveToGallry(kShareImage);
+    EXPECT_THAT(game.debugLog, Contains(testing::AllOf(testing::StartsWith("Saved "), HasSubstr("Pictures\\x1b[2J"))));
+    EXPECT_TRUE(eventually([&] {
+        hostile.watch();
+        return std::ranges::count_if(game.debugLog, [](const std::string& line) {
+                   return line.starts_with("The photo was saved in ");
+               }) == 1;
+    }));
+    EXPECT_THAT(game.debugLog, testing::Each(Not(HasSubstr("\x1b"))));
+}
+
 TEST_F(DesktopAnswers, ASavedPhotoIsToldByTheDesktopWithoutHoldingUpTheGame) {
     const NotificationService desktop(1.0);
     setenv("DBUS_SESSION_BUS_ADDRESS", desktop.address().c_str(), 1);
