@@ -69,6 +69,10 @@ std::optional<std::filesystem::path> AlbumStore::photoFile(int id) const {
     return file;
 }
 
+bool AlbumStore::isDeleted(int id) const {
+    return settings().has(fileName(id)) && !settings().getBool(fileName(id));
+}
+
 bool AlbumStore::isTaken(int id) const {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(writablePath(fileName(id)), ignored));
@@ -76,40 +80,40 @@ bool AlbumStore::isTaken(int id) const {
 
 int AlbumStore::nextId() const {
     // By the list rather than the in-use flags: should the two ever disagree, no listed photo is overwritten.
-    auto ids = photos();
+    const auto ids = photos();
     for (int id = 0; id < kCapacity; ++id) {
-        const bool isDeleted = settings().has(fileName(id)) && !settings().getBool(fileName(id));
-        if (!holds(ids, id) && (!isTaken(id) || isDeleted)) return id;
+        if (!holds(ids, id) && (!isTaken(id) || isDeleted(id))) return id;
     }
     // Unlisted photos in the folder are listed before the next one is taken.
-    for (int id = 0; id < kCapacity; ++id) {
-        std::error_code ignored;
-        if (!holds(ids, id) && fs::is_regular_file(fs::symlink_status(writablePath(fileName(id)), ignored))) {
-            ids.push_back(id);
-        }
-    }
-    return std::ssize(ids) == kCapacity ? ids.front() : kEmptySlot;
+    return ids.size() + unlistedPhotos().size() == kCapacity ? ids.front() : kEmptySlot;
 }
 
-bool AlbumStore::findUnlistedPhotos() const {
-    auto ids = photos();
+std::vector<int> AlbumStore::unlistedPhotos() const {
+    const auto ids = photos();
     std::vector<std::pair<fs::file_time_type, int>> found;
     for (int id = 0; id < kCapacity; ++id) {
         const auto file = writablePath(fileName(id));
         std::error_code error;
-        const bool isDeleted = settings().has(fileName(id)) && !settings().getBool(fileName(id));
-        if (holds(ids, id) || isDeleted || !fs::is_regular_file(fs::symlink_status(file, error))) continue;
+        if (holds(ids, id) || isDeleted(id) || !fs::is_regular_file(fs::symlink_status(file, error))) continue;
         const auto time = fs::last_write_time(file, error);
         if (!error) found.emplace_back(time, id);
     }
     std::ranges::sort(found);
-    for (const auto& [time, id] : found) {
+    std::vector<int> oldestFirst;
+    for (const auto& [time, id] : found) oldestFirst.push_back(id);
+    return oldestFirst;
+}
+
+void AlbumStore::findUnlistedPhotos() const {
+    const auto found = unlistedPhotos();
+    if (found.empty()) return;
+    auto ids = photos();
+    for (const int id : found) {
         logDebug("Found %s unlisted", fileName(id).c_str());
         ids.push_back(id);
         settings().setBool(fileName(id), true);
     }
-    if (!found.empty()) list(ids);
-    return !found.empty();
+    list(ids);
 }
 
 bool AlbumStore::add(const Image& photo) const {
@@ -117,11 +121,11 @@ bool AlbumStore::add(const Image& photo) const {
     if (!settings().canStore()) return false;
     findUnlistedPhotos();
     const int id = nextId();
-    const auto file = writablePath(fileName(id));
     if (id == kEmptySlot) {
         logError("The album of level %d has no name left for a photo: the folder holds other things there", level_);
         return false;
     }
+    const auto file = writablePath(fileName(id));
     const auto encoded = photo.encodePng();
     if (!encoded) {
         reportBadFile(file, "cannot be written (the picture cannot be encoded)");

@@ -42,9 +42,12 @@ private:
     [[nodiscard]] std::vector<std::string> listingKeys(int id) const;
     /// Whether a file or anything else lies at the id's name.
     [[nodiscard]] bool isTaken(int id) const;
-    /// Lists those of its photos that lie in the folder without its knowing them, oldest first, as far as there is
-    /// room. Returns whether it found any.
-    bool findUnlistedPhotos() const;
+    /// Whether the album itself gave up the photo at the id's name, whose file stays until the id is used again.
+    [[nodiscard]] bool isDeleted(int id) const;
+    /// Its photos that lie in the folder without its knowing them, oldest first.
+    [[nodiscard]] std::vector<int> unlistedPhotos() const;
+    /// Lists them after those that it knows.
+    void findUnlistedPhotos() const;
 
     int level_;
 };

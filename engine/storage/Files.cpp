@@ -128,7 +128,6 @@ public:
         isKept_ = renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
         return isKept_;
     }
-    void keep() { isKept_ = true; }
 
 private:
     fs::path path_;

@@ -199,6 +199,8 @@ TEST_F(Storage, ASettingsFileLargerThanAnyItWritesIsSetAsideUnread) {
         step();
         EXPECT_EQ(Settings(file()).getInt("view"), 5);
         std::filesystem::remove(writablePath("settings.json.damaged"));
+        // Never on to a larger one, which a store without a cap would try to read whole.
+        ASSERT_FALSE(HasFailure());
     }
 }
 
@@ -211,11 +213,16 @@ TEST_F(Storage, AReadCutShortByASignalGoesOn) {
     sigaction(SIGUSR1, &quiet, &before);
     const pthread_t reader = pthread_self();
     std::jthread writer([&] {
+        // A reader that gave up leaves a pipe that fails this write, and does not end the process.
+        sigset_t pipe{};
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         const int descriptor = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         pthread_kill(reader, SIGUSR1);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_EQ(write(descriptor, "late", 4), 4);
+        static_cast<void>(write(descriptor, "late", 4));
         close(descriptor);
     });
     EXPECT_EQ(readFile(fifo), "late");
