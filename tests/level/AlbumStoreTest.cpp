@@ -120,6 +120,9 @@ TEST(AlbumStore, PhotosThatLostTheirListingAreFoundAgainOldestFirstAndNeverOverw
     EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("settings.json: is damaged")));
     AlbumStore::setUpOnce();
     EXPECT_THAT(album.photos(), ElementsAre(2, 0, 1));
+    ASSERT_TRUE(album.add(photoOf(50)));
+    EXPECT_THAT(album.photos(), ElementsAre(2, 0, 1, 3));
+    for (const int id : {0, 1, 2}) EXPECT_EQ(shadeOf(album, id), id) << "photo " << id;
 }
 
 TEST(AlbumStore, AListingThatLostSomePhotosListsThemBeforeItTakesANewOne) {
