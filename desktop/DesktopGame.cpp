@@ -14,15 +14,26 @@ engine::FrameClock::Time now() {
     return std::chrono::steady_clock::now();
 }
 
+std::unique_ptr<engine::FolderLock> holdAlone(const std::filesystem::path& folder) {
+    auto lock = std::make_unique<engine::FolderLock>(folder);
+    // Where it cannot be held at all, nothing can be written there either: the game plays on and says so as it writes.
+    if (lock->state() == engine::FolderLock::State::HeldElsewhere) {
+        throw AlreadyOpen("Tolvenhurst is already open in another window.");
+    }
+    return lock;
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(const Options& options, const std::filesystem::path& assets)
-    : application_(std::make_unique<game::GameApplication>(game::gameRoutes())),
+    : dataFolder_(userDataFolder() / "tolvenhurst"),
+      lock_(holdAlone(dataFolder_)),
+      application_(std::make_unique<game::GameApplication>(game::gameRoutes())),
       window_({.title = "Tolvenhurst",
                .size = kWindowSize,
                .bits = application_->surfaceBits(),
                .fullscreen = options.fullscreen}),
-      platform_(window_, assets),
+      platform_(window_, assets, dataFolder_),
       java_(userPicturesFolder(), "xdg-open"),
       engine_(platform_, audio_),
       clock_(now()) {}
@@ -58,7 +69,7 @@ void DesktopGame::playFrame() {
     }
     engine_.draw();
     window_.present();
-    java_.watchViewer();
+    java_.watch();
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "desktop/Controls.h"
 #include "desktop/DesktopJavaSide.h"
@@ -8,14 +9,22 @@
 #include "desktop/Options.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/storage/Files.h"
 #include "shell/GameApplication.h"
 
 namespace desktop {
 
+/// Another copy of the game plays on the same folder of the user's.
+class AlreadyOpen : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The game in a window.
 class DesktopGame {
 public:
-    /// Throws std::runtime_error with the reason when there is no display or no GL.
+    /// Throws std::runtime_error with the reason when there is no display or no GL, and AlreadyOpen before it opens a
+    /// window or writes anything, when another copy plays on the same data.
     DesktopGame(const Options& options, const std::filesystem::path& assets);
     ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;
@@ -29,6 +38,10 @@ private:
     void handle(const SDL_Event& event);
     void setMinimised(bool minimised);
 
+    // One copy of the game to a folder, for as long as it runs: two would each write their own photos and settings
+    // over the other's.
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::FolderLock> lock_;
     // Made first since the window asks it for its surface, and ended first since it holds textures.
     std::unique_ptr<game::GameApplication> application_;
     engine::Window window_;

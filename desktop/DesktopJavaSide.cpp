@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kNotShown = "The picture could not be opened.";
 
+/// A failure, which is rare, and must be seen even if it stops the game until it is read.
 void tellPlayer(const std::string& text) {
     engine::platform().showMessage("Tolvenhurst", text);
 }
@@ -26,7 +27,8 @@ bool DesktopJavaSide::call(const game::JavaMethod& method, const game::JavaArgum
     if (name == "SaveImageToGallery") {
         // Told either way: a save that says nothing is tapped again, and makes a second copy.
         if (const auto copy = addToGallery(pictureIn(arguments), picturesFolder_)) {
-            tellPlayer("The photo was saved in " + picturesFolder_.string() + " as " + copy->filename().string() + ".");
+            notifier_.tell("The photo was saved in " + picturesFolder_.string() + " as " + copy->filename().string() +
+                           ".");
         } else {
             tellPlayer("The picture could not be saved in " + picturesFolder_.string() + ".");
         }
@@ -39,8 +41,9 @@ void DesktopJavaSide::callOnResult(const game::JavaMethod& getter, const char* n
     engine::logDebug("Java: %s.%s", getter.name, name);
 }
 
-void DesktopJavaSide::watchViewer() {
+void DesktopJavaSide::watch() {
     if (viewer_.takeFailure()) tellPlayer(kNotShown);
+    notifier_.watch();
 }
 
 }  // namespace desktop

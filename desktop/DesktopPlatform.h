@@ -10,11 +10,11 @@ namespace desktop {
 
 class DesktopPlatform final : public engine::Platform {
 public:
-    DesktopPlatform(const engine::Window& window, std::filesystem::path assets)
-        : window_(window), assets_(std::move(assets)) {}
+    DesktopPlatform(const engine::Window& window, std::filesystem::path assets, std::filesystem::path writable)
+        : window_(window), assets_(std::move(assets)), writable_(std::move(writable)) {}
 
     [[nodiscard]] std::filesystem::path assetFolder() const override { return assets_; }
-    [[nodiscard]] std::filesystem::path writableFolder() const override { return userDataFolder() / "tolvenhurst"; }
+    [[nodiscard]] std::filesystem::path writableFolder() const override { return writable_; }
     [[nodiscard]] std::string languageCode() const override { return userLanguage(); }
     [[nodiscard]] engine::Size frameSize() const override { return window_.pixelSize(); }
     void showMessage(const std::string& title, const std::string& text) override { window_.showMessage(title, text); }
@@ -22,6 +22,7 @@ public:
 private:
     const engine::Window& window_;
     std::filesystem::path assets_;
+    std::filesystem::path writable_;
 };
 
 }  // namespace desktop

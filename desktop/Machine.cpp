@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <glib.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -17,15 +18,30 @@ fs::path findAssetFolder() {
     return folder;
 }
 
+void settleHomeFolder() {
+    // An empty or relative HOME would put the user's files in whatever folder the game was started from. Without it,
+    // every library looks the home folder up in the password database.
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && !fs::path(home).is_absolute()) unsetenv("HOME");
+}
+
+fs::path homeFolder() {
+    const fs::path home = g_get_home_dir();
+    if (!home.is_absolute()) {
+        throw std::runtime_error("no home folder: HOME is no absolute path, and the password database names none");
+    }
+    return home;
+}
+
 fs::path userDataFolder() {
     // A relative one would be another folder from each working folder; the base-directory rules say to ignore it.
     const fs::path chosen = g_get_user_data_dir();
-    return chosen.is_absolute() ? chosen : fs::path(g_get_home_dir()) / ".local" / "share";
+    return chosen.is_absolute() ? chosen : homeFolder() / ".local" / "share";
 }
 
 fs::path userPicturesFolder() {
     const char* chosen = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
-    return chosen != nullptr ? fs::path(chosen) : fs::path(g_get_home_dir()) / "Pictures";
+    return chosen != nullptr && fs::path(chosen).is_absolute() ? fs::path(chosen) : homeFolder() / "Pictures";
 }
 
 std::string userLanguage() {

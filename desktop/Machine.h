@@ -8,6 +8,9 @@ namespace desktop {
 
 /// The packaged files beside the program. Throws std::runtime_error when they are not there.
 std::filesystem::path findAssetFolder();
+/// Before anything asks where the user's folders are: an empty or relative HOME is taken for none.
+void settleHomeFolder();
+/// Absolute, whatever the environment says. Throws std::runtime_error when the user has no home folder.
 std::filesystem::path userDataFolder();
 std::filesystem::path userPicturesFolder();
 

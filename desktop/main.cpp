@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <iostream>
 
 #include "desktop/DesktopGame.h"
@@ -44,7 +46,7 @@ void keepGraphicsDriverLoaded() {}
 namespace {
 
 void writeToConsole(engine::LogLevel level, const std::string& line) {
-    std::cerr << (level == engine::LogLevel::Error ? "tolvenhurst: " : "") + line + '\n';
+    std::cerr << (level != engine::LogLevel::Debug ? "tolvenhurst: " : "") + line + '\n';
 }
 
 }  // namespace
@@ -58,13 +60,19 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         engine::setLogSink([options](engine::LogLevel level, const std::string& line) {
-            if (options.verbose || level == engine::LogLevel::Error) writeToConsole(level, line);
+            if (options.verbose || level != engine::LogLevel::Debug) writeToConsole(level, line);
         });
         surviveRefusalsOfTheDisplay();
+        settleHomeFolder();
         DesktopGame game(options, findAssetFolder());
         keepGraphicsDriverLoaded();
         game.run();
         return EXIT_SUCCESS;
+    } catch (const AlreadyOpen& refusal) {
+        // Said where it is seen, whether the game was started from a terminal or from the desktop.
+        writeToConsole(engine::LogLevel::Error, refusal.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tolvenhurst", refusal.what(), nullptr);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         writeToConsole(engine::LogLevel::Error, error.what());
         return EXIT_FAILURE;

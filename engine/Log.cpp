@@ -25,7 +25,7 @@ LogSink& currentSink() {
 void write(LogLevel level, const std::string& line) {
     if (currentSink()) {
         currentSink()(level, line);
-    } else if (level == LogLevel::Error) {
+    } else if (level != LogLevel::Debug) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
 }
@@ -48,6 +48,13 @@ void logDebug(const char* pattern, ...) {
     va_list arguments;
     va_start(arguments, pattern);
     write(LogLevel::Debug, formatList(pattern, arguments));
+    va_end(arguments);
+}
+
+void logNotice(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    write(LogLevel::Notice, formatList(pattern, arguments));
     va_end(arguments);
 }
 

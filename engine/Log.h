@@ -8,7 +8,8 @@ namespace engine {
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 
-enum class LogLevel { Debug, Error };
+/// A notice is what the player is told where nothing else can tell it: shown like an error, but none.
+enum class LogLevel { Debug, Notice, Error };
 
 using LogSink = std::function<void(LogLevel, const std::string& line)>;
 
@@ -16,6 +17,7 @@ using LogSink = std::function<void(LogLevel, const std::string& line)>;
 void setLogSink(LogSink sink);
 
 [[gnu::format(printf, 1, 2)]] void logDebug(const char* pattern, ...);
+[[gnu::format(printf, 1, 2)]] void logNotice(const char* pattern, ...);
 [[gnu::format(printf, 1, 2)]] void logError(const char* pattern, ...);
 
 }  // namespace engine

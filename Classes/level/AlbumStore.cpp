@@ -1,9 +1,14 @@
 #include "level/AlbumStore.h"
 
+#include <cstring>
+#include <set>
+
 #include "shell/Design.h"
 
 namespace game {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kIsSetUp = "IsAlbumSet";
 constexpr const char* kLastEvicted = "Delete1";
@@ -19,12 +24,19 @@ bool holds(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+/// Tells of each file once a run, however often the album is built again.
+void reportOnce(const fs::path& file, const std::string& reason) {
+    static std::set<fs::path> told;
+    if (told.insert(file).second) reportBadFile(file, reason);
+}
+
 }  // namespace
 
 void AlbumStore::setUpOnce() {
     if (settings().getBool(kIsSetUp)) return;
     for (int level = 0; level < kAlbumCount; ++level) {
         const AlbumStore album(level);
+        album.findUnlistedPhotos();
         album.list(album.photos());
     }
     settings().setBool(kIsSetUp, true);
@@ -42,31 +54,92 @@ std::vector<int> AlbumStore::photos() const {
 
 std::optional<std::filesystem::path> AlbumStore::photoFile(int id) const {
     auto file = writablePath(fileName(id));
-    if (!fileExists(file)) return std::nullopt;
+    if (!fileExists(file)) {
+        if (isTaken(id)) reportOnce(file, "is no file, and is left out of the album");
+        return std::nullopt;
+    }
     std::error_code error;
-    const auto bytes = std::filesystem::file_size(file, error);
+    const auto bytes = fs::file_size(file, error);
     const auto size = Image::pngSize(file);
     if (error || bytes > kLargestPhotoBytes ||
         (size && (size->width > kLargestPhoto.width || size->height > kLargestPhoto.height))) {
-        reportBadFile(file, "is larger than a photo can be");
+        reportOnce(file, "is larger than a photo can be");
         return std::nullopt;
     }
     return file;
+}
+
+bool AlbumStore::isDeleted(int id) const {
+    return settings().has(fileName(id)) && !settings().getBool(fileName(id));
+}
+
+bool AlbumStore::isTaken(int id) const {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(writablePath(fileName(id)), ignored));
 }
 
 int AlbumStore::nextId() const {
     // By the list rather than the in-use flags: should the two ever disagree, no listed photo is overwritten.
     const auto ids = photos();
     for (int id = 0; id < kCapacity; ++id) {
-        if (!holds(ids, id)) return id;
+        if (!holds(ids, id) && (!isTaken(id) || isDeleted(id))) return id;
     }
-    return ids.front();
+    // Unlisted photos in the folder are listed before the next one is taken.
+    return ids.size() + unlistedPhotos().size() == kCapacity ? ids.front() : kEmptySlot;
+}
+
+std::vector<int> AlbumStore::unlistedPhotos() const {
+    const auto ids = photos();
+    std::vector<std::pair<fs::file_time_type, int>> found;
+    for (int id = 0; id < kCapacity; ++id) {
+        const auto file = writablePath(fileName(id));
+        std::error_code error;
+        if (holds(ids, id) || isDeleted(id) || !fs::is_regular_file(fs::symlink_status(file, error))) continue;
+        const auto time = fs::last_write_time(file, error);
+        if (!error) found.emplace_back(time, id);
+    }
+    std::ranges::sort(found);
+    std::vector<int> oldestFirst;
+    for (const auto& [time, id] : found) oldestFirst.push_back(id);
+    return oldestFirst;
+}
+
+void AlbumStore::findUnlistedPhotos() const {
+    const auto found = unlistedPhotos();
+    if (found.empty()) return;
+    auto ids = photos();
+    for (const int id : found) {
+        logDebug("Found %s unlisted", fileName(id).c_str());
+        ids.push_back(id);
+        settings().setBool(fileName(id), true);
+    }
+    list(ids);
 }
 
 bool AlbumStore::add(const Image& photo) const {
+    // A photo whose listing cannot be kept would be overwritten by the first photo of the next run.
+    if (!settings().canStore()) return false;
+    findUnlistedPhotos();
     const int id = nextId();
-    if (!photo.savePng(writablePath(fileName(id)))) return false;
-    textures().clear();
+    if (id == kEmptySlot) {
+        logError("The album of level %d has no name left for a photo: the folder holds other things there", level_);
+        return false;
+    }
+    const auto file = writablePath(fileName(id));
+    const auto encoded = photo.encodePng();
+    if (!encoded) {
+        reportBadFile(file, "cannot be written (the picture cannot be encoded)");
+        return false;
+    }
+    const auto staged = engine::StagedFile::write(file, *encoded);
+    if (staged == nullptr) return false;
+    // A name that holds nothing is taken first, so that a listing never names a photo that is not there. The photo
+    // that a new one replaces goes only once the listing is stored, so that it stays if the listing cannot be.
+    const bool replaces = isTaken(id);
+    if (!replaces && !staged->placeAt(file)) {
+        reportBadFile(file, format("cannot be written (%s)", std::strerror(errno)));
+        return false;
+    }
 
     auto ids = photos();
     if (std::erase(ids, id) > 0) {
@@ -77,7 +150,21 @@ bool AlbumStore::add(const Image& photo) const {
     ids.push_back(id);
     settings().setBool(fileName(id), true);
     list(ids);
+    if (!settings().storeOrUndo(listingKeys(id))) {
+        std::error_code ignored;
+        if (!replaces) fs::remove(file, ignored);
+        return false;
+    }
+    // Should this fail, the listing names the photo that was there, which stays whole.
+    if (replaces && !staged->replace()) return false;
+    textures().clear();
     return true;
+}
+
+std::vector<std::string> AlbumStore::listingKeys(int id) const {
+    std::vector<std::string> keys{fileName(id), kLastEvicted};
+    for (int slot = 0; slot < kCapacity; ++slot) keys.push_back(slotKey(slot));
+    return keys;
 }
 
 void AlbumStore::remove(int id) const {

@@ -37,7 +37,9 @@ AlbumView::AlbumView() : store_(which_level) {
     homeButton_ = addButton("Setting_Menu.png", 900 + sideInset());
     strip_ = addChild(make<Node>(), kStripZ);
     addPanels();
-    strip_->setPosition({stripEnd(), 0});
+    // The newest photo in the middle, even where photos that cannot be shown leave empty frames after it.
+    strip_->setPosition(
+        {std::max(stripEnd(), (1 - static_cast<float>(std::max<std::size_t>(shownPhotos_, 1))) * kPanelSpacing), 0});
     logDebug("HowMuch_Photos %zu", panels_.size());
 }
 
@@ -56,7 +58,6 @@ Sprite* AlbumView::addButton(const std::string& picture, float x) {
 
 void AlbumView::addPanels() {
     // Every listed photo gets a panel, and those whose files are lost leave the last panels empty.
-    std::size_t filled = 0;
     for (const int id : store_.photos()) {
         logDebug("Save Photo %d", id);
         const std::size_t slot = panels_.size();
@@ -68,7 +69,7 @@ void AlbumView::addPanels() {
         const auto file = store_.photoFile(id);
         const Ref<Texture> picture = file ? textures().load(file->string()) : nullptr;
         if (picture == nullptr) continue;
-        PhotoPanel* panel = panels_[filled++];
+        PhotoPanel* panel = panels_[shownPhotos_++];
         panel->showPhoto(id, *file);
         panel->setRotation(slot % 2 == 0 ? kPanelTilt : -kPanelTilt);
     }

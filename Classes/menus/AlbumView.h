@@ -49,6 +49,7 @@ private:
     Sprite* closeButton_ = nullptr;
     Sprite* homeButton_ = nullptr;
     std::vector<PhotoPanel*> panels_;
+    std::size_t shownPhotos_ = 0;
     std::optional<int> photoBeingDeleted_;
     float lastDragX_ = 0;
     bool isClosePressed_ = false;

@@ -52,7 +52,7 @@ std::optional<Size> Image::pngSize(const std::filesystem::path& path) {
     return Size{static_cast<float>(png_get_uint_32(&start[16])), static_cast<float>(png_get_uint_32(&start[20]))};
 }
 
-bool Image::savePng(const std::filesystem::path& path) const {
+std::optional<std::string> Image::encodePng() const {
     std::vector<std::array<std::uint8_t, 3>> colours;
     colours.reserve(pixels.size());
     for (const Color pixel : pixels) colours.push_back({pixel.red, pixel.green, pixel.blue});
@@ -66,11 +66,19 @@ bool Image::savePng(const std::filesystem::path& path) const {
     png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string encoded(length, '\0');
     if (png_image_write_to_memory(&png, encoded.data(), &length, 0, colours.data(), 0, nullptr) == 0) {
-        reportBadFile(path, format("cannot be written (%s)", png.message));
-        return false;
+        return std::nullopt;
     }
     encoded.resize(length);
-    return writeFile(path, encoded);
+    return encoded;
+}
+
+bool Image::savePng(const std::filesystem::path& path) const {
+    const auto encoded = encodePng();
+    if (!encoded) {
+        reportBadFile(path, "cannot be written (the picture cannot be encoded)");
+        return false;
+    }
+    return writeFile(path, *encoded);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct Image {
 
     /// Writes RGB without alpha, whole or not at all. A failure is reported.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
+    /// The file that savePng writes, without alpha. Nothing when it cannot be made.
+    [[nodiscard]] std::optional<std::string> encodePng() const;
 
     [[nodiscard]] Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
 };

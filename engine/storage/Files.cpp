@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@ constexpr std::string_view kTemporaryLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef
 constexpr std::size_t kTemporaryNoise = 12;
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
+constexpr mode_t kNewFileMode = 0666;  // less the umask
+constexpr mode_t kModeBits = 0777;
+constexpr const char* kLockName = "tolvenhurst.lock";
 
 /// Whatever it does on its way out, errno stays as it was.
 class KeptError {
@@ -42,7 +46,8 @@ private:
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const fs::path& path, int flags, mode_t mode = kNewFileMode)
+        : descriptor_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     ~OpenFile() {
         const KeptError kept;
         if (descriptor_ >= 0) close(descriptor_);
@@ -51,21 +56,29 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
+    [[nodiscard]] int descriptor() const { return descriptor_; }
 
-    [[nodiscard]] bool readAll(std::string& content) const {
+    /// Fails with EFBIG once there is more than `largest`.
+    [[nodiscard]] bool readAll(std::string& content, std::uintmax_t largest) const {
         if (descriptor_ < 0) return false;
         std::array<char, 65536> buffer;
-        ssize_t count = 0;
-        while ((count = read(descriptor_, buffer.data(), buffer.size())) > 0) {
+        for (;;) {
+            const ssize_t count = read(descriptor_, buffer.data(), buffer.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return count == 0;
             content.append(buffer.data(), static_cast<std::size_t>(count));
+            if (content.size() > largest) {
+                errno = EFBIG;
+                return false;
+            }
         }
-        return count == 0;
     }
 
     [[nodiscard]] bool writeAll(std::string_view content) const {
         if (descriptor_ < 0) return false;
         while (!content.empty()) {
             const ssize_t count = write(descriptor_, content.data(), content.size());
+            if (count < 0 && errno == EINTR) continue;
             if (count < 0) return false;
             content.remove_prefix(static_cast<std::size_t>(count));
         }
@@ -89,7 +102,8 @@ private:
 /// A file that this program has just made under that name, and removes again unless it is kept.
 class NewFile {
 public:
-    explicit NewFile(fs::path path) : path_(std::move(path)), file_(path_, kNewFileFlags) {}
+    explicit NewFile(fs::path path, mode_t mode = kNewFileMode)
+        : path_(std::move(path)), file_(path_, kNewFileFlags, mode) {}
     ~NewFile() {
         const KeptError kept;
         if (!isKept_ && file_.isOpen() && file_.isAt(path_)) unlink(path_.c_str());
@@ -99,12 +113,21 @@ public:
 
     [[nodiscard]] bool isMade() const { return file_.isOpen(); }
     [[nodiscard]] bool fill(std::string_view content) const { return file_.writeAll(content); }
+    /// The mode exactly, whatever the umask took of it.
+    [[nodiscard]] bool setMode(mode_t mode) const { return fchmod(file_.descriptor(), mode) == 0; }
     /// It takes that name, in place of any file there.
     [[nodiscard]] bool moveTo(const fs::path& path) {
         isKept_ = rename(path_.c_str(), path.c_str()) == 0;
         return isKept_;
     }
-    void keep() { isKept_ = true; }
+    /// It takes that name only where nothing is, not even a link.
+    [[nodiscard]] bool moveToFreeName(const fs::path& path) {
+        if (link(path_.c_str(), path.c_str()) == 0) return true;  // its own name goes with this object
+        // A file system without hard links, such as that of a memory card.
+        if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+        isKept_ = renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+        return isKept_;
+    }
 
 private:
     fs::path path_;
@@ -118,7 +141,7 @@ void syncFolderOf(const fs::path& path) {
 }
 
 /// Nobody can guess it, so nobody can have put anything there, nor can two writers of one file meet there.
-fs::path temporaryNameFor(const fs::path& path) {
+fs::path unguessableNameFor(const fs::path& path) {
     std::array<unsigned char, kTemporaryNoise> noise{};
     if (getrandom(noise.data(), noise.size(), 0) != static_cast<ssize_t>(noise.size())) {
         std::random_device device;
@@ -129,7 +152,16 @@ fs::path temporaryNameFor(const fs::path& path) {
     return path.parent_path() / (name + std::string(kTemporaryEnd));
 }
 
-/// Whether the name is one that temporaryNameFor gives.
+TemporaryNames& temporaryNames() {
+    static TemporaryNames names;
+    return names;
+}
+
+fs::path temporaryNameFor(const fs::path& path) {
+    return temporaryNames() ? temporaryNames()(path) : unguessableNameFor(path);
+}
+
+/// Whether the name is one that unguessableNameFor gives.
 bool isTemporaryName(std::string_view name) {
     if (!name.starts_with('.') || !name.ends_with(kTemporaryEnd)) return false;
     name.remove_suffix(kTemporaryEnd.size());
@@ -139,18 +171,31 @@ bool isTemporaryName(std::string_view name) {
            noise.find_first_not_of(kTemporaryLetters) == std::string_view::npos;
 }
 
-bool replaceWhole(const fs::path& path, std::string_view content) {
+/// The mode of the regular file at that name, which its replacement keeps; the default for anything else.
+std::optional<mode_t> modeOf(const fs::path& path) {
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
+    return found.st_mode & kModeBits;
+}
+
+/// A fresh temporary beside the file, filled and synced.
+std::unique_ptr<NewFile> stage(const fs::path& path, std::string_view content) {
+    const auto mode = modeOf(path);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        NewFile temporary(temporaryNameFor(path));
-        if (!temporary.isMade()) {
+        auto temporary = std::make_unique<NewFile>(temporaryNameFor(path), mode.value_or(kNewFileMode));
+        if (!temporary->isMade()) {
             if (errno == EEXIST) continue;
-            return false;
+            return nullptr;
         }
-        if (!temporary.fill(content) || !temporary.moveTo(path)) return false;
-        syncFolderOf(path);
-        return true;
+        if ((mode && !temporary->setMode(*mode)) || !temporary->fill(content)) return nullptr;
+        return temporary;
     }
-    return false;
+    return nullptr;
+}
+
+void reportUnwritten(const fs::path& path) {
+    const KeptError kept;
+    reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
 }
 
 /// How many bytes the UTF-8 sequence that this byte begins takes, or 0 for a byte that begins none.
@@ -162,8 +207,9 @@ std::size_t sequenceLength(unsigned char lead) {
     return lead < 0xf5 ? 4 : 0;
 }
 
-/// As it may safely reach a terminal: control characters and what is no UTF-8 become \xNN, byte by byte.
-std::string shown(std::string_view text) {
+}  // namespace
+
+std::string printable(std::string_view text) {
     const auto byteAt = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0; };
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
@@ -183,8 +229,6 @@ std::string shown(std::string_view text) {
     return result;
 }
 
-}  // namespace
-
 std::filesystem::path assetPath(const std::string& name) {
     return platform().assetFolder() / name;
 }
@@ -199,46 +243,121 @@ bool fileExists(const std::filesystem::path& path) {
 }
 
 void reportBadFile(const std::filesystem::path& path, const std::string& reason) {
-    logError("%s", shown(path.string() + ": " + reason).c_str());
+    logError("%s", printable(path.string() + ": " + reason).c_str());
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure onFailure) {
+std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure onFailure, std::uintmax_t largest) {
     std::string content;
     {
         const OpenFile file(path, O_RDONLY);
-        if (file.readAll(content)) return content;
+        if (file.readAll(content, largest)) return content;
     }
     const KeptError kept;
     if (onFailure == OnFailure::Report) reportBadFile(path, format("cannot be read (%s)", std::strerror(errno)));
     return std::nullopt;
 }
 
-bool writeFile(const std::filesystem::path& path, std::string_view content, OnFailure onFailure) {
+std::optional<std::string> readPlainFile(const std::filesystem::path& path, std::uintmax_t largest) {
+    const OpenFile file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    struct stat found {};
+    std::string content;
+    std::string reason;
+    if (!file.isOpen() || fstat(file.descriptor(), &found) != 0) {
+        reason =
+            errno == ELOOP ? "is a link, which is not followed" : format("cannot be read (%s)", std::strerror(errno));
+    } else if (!S_ISREG(found.st_mode)) {
+        reason = "is no file";
+    } else if (static_cast<std::uintmax_t>(found.st_size) > largest || !file.readAll(content, largest)) {
+        reason = format("cannot be read (%s)",
+                        std::strerror(static_cast<std::uintmax_t>(found.st_size) > largest ? EFBIG : errno));
+    } else {
+        return content;
+    }
+    reportBadFile(path, reason);
+    return std::nullopt;
+}
+
+struct StagedFile::Temporary {
+    std::unique_ptr<NewFile> file;
+};
+
+std::unique_ptr<StagedFile> StagedFile::write(const std::filesystem::path& file, std::string_view content,
+                                              OnFailure onFailure) {
     std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (replaceWhole(path, content)) return true;
-    if (onFailure == OnFailure::Report) reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    auto temporary = stage(file, content);
+    if (temporary == nullptr) {
+        if (onFailure == OnFailure::Report) reportUnwritten(file);
+        return nullptr;
+    }
+    return std::unique_ptr<StagedFile>(
+        new StagedFile(file, std::make_unique<Temporary>(Temporary{std::move(temporary)}), onFailure));
+}
+
+StagedFile::StagedFile(std::filesystem::path file, std::unique_ptr<Temporary> temporary, OnFailure onFailure)
+    : file_(std::move(file)), temporary_(std::move(temporary)), onFailure_(onFailure) {}
+
+StagedFile::~StagedFile() = default;
+
+bool StagedFile::replace() {
+    if (temporary_->file->moveTo(file_)) {
+        syncFolderOf(file_);
+        return true;
+    }
+    if (onFailure_ == OnFailure::Report) reportUnwritten(file_);
     return false;
 }
 
-void removeStaleTemporaries(const std::filesystem::path& folder) {
-    std::error_code error;
+bool StagedFile::placeAt(const std::filesystem::path& name) {
+    if (!temporary_->file->moveToFreeName(name)) return false;
+    syncFolderOf(name);
+    return true;
+}
+
+bool writeFile(const std::filesystem::path& path, std::string_view content, OnFailure onFailure) {
+    const auto staged = StagedFile::write(path, content, onFailure);
+    return staged != nullptr && staged->replace();
+}
+
+void setTemporaryNames(TemporaryNames names) {
+    temporaryNames() = std::move(names);
+}
+
+void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view of) {
     const auto now = std::filesystem::file_time_type::clock::now();
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::error_code error;
+    // Incremented without exceptions: a folder that cannot be read to its end is only swept so far.
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code ignored;
-        if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(ignored) &&
-            !entry.is_symlink(ignored) && now - entry.last_write_time(ignored) > kStaleTemporaryAge) {
-            std::filesystem::remove(entry.path(), ignored);
+        const std::string name = entry->path().filename().string();
+        if (isTemporaryName(name) && name.starts_with("." + std::string(of)) && entry->is_regular_file(ignored) &&
+            !entry->is_symlink(ignored) && now - entry->last_write_time(ignored) > kStaleTemporaryAge) {
+            std::filesystem::remove(entry->path(), ignored);
         }
     }
 }
 
-bool writeNewFile(const std::filesystem::path& path, std::string_view content) {
-    NewFile file(path);
-    if (!file.isMade() || !file.fill(content)) return false;
-    file.keep();
-    syncFolderOf(path);
-    return true;
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const auto file = folder / kLockName;
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A folder that the user may read but not write still has a lock for every copy that reads it.
+    if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor_ < 0) return;
+    int result = 0;
+    while ((result = flock(descriptor_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (result == 0) {
+        state_ = State::Held;
+    } else if (errno == EWOULDBLOCK) {
+        state_ = State::HeldElsewhere;
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,26 +17,86 @@ std::filesystem::path writablePath(const std::string& name);
 
 bool fileExists(const std::filesystem::path& path);
 
-/// Logs the one line that tells why a file could not be used. Control characters, which text quoted from a damaged
-/// file may hold, are shown as \xNN.
+/// The text as it may safely reach a terminal: control characters, which a damaged file or a hostile folder name may
+/// hold, and what is no UTF-8 are shown as \xNN.
+std::string printable(std::string_view text);
+
+/// Logs the one line that tells why a file could not be used, in printable form.
 void reportBadFile(const std::filesystem::path& path, const std::string& reason);
 
 enum class OnFailure { Report, KeepQuiet };
 
-/// The whole file, or nothing after the failure was reported. Quietly, errno tells why.
-std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure onFailure = OnFailure::Report);
+constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
+
+/// The whole file, or nothing after the failure was reported. A file of more than `largest` bytes is not read beyond
+/// them, and fails with EFBIG. Quietly, errno tells why.
+std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure onFailure = OnFailure::Report,
+                                    std::uintmax_t largest = kAnySize);
+
+/// As readFile, but only of a regular file at that very name: a link there is not followed, and a FIFO or a device is
+/// refused without waiting for it, as is a file larger than `largest`. Reports the failure.
+std::optional<std::string> readPlainFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// Writes under a temporary name of its own, syncs and renames, so the file is whole or as it was. Nothing at another
-/// name is touched, whatever lies there: the temporary is made anew, and a link is never followed.
+/// name is touched, whatever lies there: the temporary is made anew, and a link is never followed. A file that is
+/// replaced leaves its mode to the new one.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content,
                              OnFailure onFailure = OnFailure::Report);
 
-/// Removes what writes that were cut short, by the end of the process, left in the folder: their temporaries, once they
-/// are old enough that no other process can still be writing them.
-void removeStaleTemporaries(const std::filesystem::path& folder);
+/// Content that is written and synced under a temporary name beside its file, and takes a name only when it is placed.
+/// Until then nothing at that name changes; what is never placed goes with this object.
+class StagedFile {
+public:
+    /// Nothing when it cannot be written; quietly, errno tells why.
+    static std::unique_ptr<StagedFile> write(const std::filesystem::path& file, std::string_view content,
+                                             OnFailure onFailure = OnFailure::Report);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
 
-/// Makes the file only where nothing is yet, not even a link, and fills and syncs it. A file that it made but could not
-/// fill is removed again. On failure errno tells why, and is EEXIST when the name is taken. Reports nothing.
-[[nodiscard]] bool writeNewFile(const std::filesystem::path& path, std::string_view content);
+    /// Takes the file's name, in place of whatever is there. Reports a failure as writeFile does.
+    [[nodiscard]] bool replace();
+    /// Takes the name only where nothing is yet, not even a link; then errno is EEXIST. Reports nothing.
+    [[nodiscard]] bool placeAt(const std::filesystem::path& name);
+
+    struct Temporary;
+
+private:
+    StagedFile(std::filesystem::path file, std::unique_ptr<Temporary> temporary, OnFailure onFailure);
+
+    std::filesystem::path file_;
+    std::unique_ptr<Temporary> temporary_;
+    OnFailure onFailure_;
+};
+
+/// Gives the temporary name under which a write prepares the file; unless it is set, one that nobody can guess. A
+/// name that is taken, by anything, is never written through: the write asks for another.
+using TemporaryNames = std::function<std::filesystem::path(const std::filesystem::path& file)>;
+void setTemporaryNames(TemporaryNames names);
+
+/// Removes what writes that were cut short, by the end of the process, left in the folder: their temporaries, once they
+/// are old enough that no other process can still be writing them. Only those of files whose names begin with `of`.
+void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view of = "");
+
+/// Holds the folder for this process alone while it lives, and lets it go when the process ends in any way.
+class FolderLock {
+public:
+    enum class State {
+        Held,
+        HeldElsewhere,  ///< by another process, which holds it still
+        Unavailable,    ///< the folder cannot be made or locked, so there is nothing to hold
+    };
+
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    [[nodiscard]] State state() const { return state_; }
+
+private:
+    int descriptor_ = -1;
+    State state_ = State::Unavailable;
+};
 
 }  // namespace engine

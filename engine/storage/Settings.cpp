@@ -38,7 +38,26 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void Settings::commit() {
-    if (!std::exchange(flushed_, false) || isLeftAsItIs_ || values_ == stored_) return;
+    if (!std::exchange(flushed_, false) || isLeftAsItIs_) return;
+    static_cast<void>(write());
+}
+
+bool Settings::storeOrUndo(const std::vector<std::string>& keys) {
+    flushed_ = false;
+    if (!isLeftAsItIs_ && write()) return true;
+    for (const std::string& key : keys) {
+        const auto stored = stored_.find(key);
+        if (stored == stored_.end()) {
+            values_.erase(key);
+        } else {
+            values_[key] = stored->second;
+        }
+    }
+    return false;
+}
+
+bool Settings::write() {
+    if (values_ == stored_) return true;
     auto document = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
@@ -46,6 +65,7 @@ void Settings::commit() {
     const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     isUnwritable_ = !writeFile(file_, text, isUnwritable_ ? OnFailure::KeepQuiet : OnFailure::Report);
     if (!isUnwritable_) stored_ = values_;
+    return !isUnwritable_;
 }
 
 void Settings::load() {
@@ -59,7 +79,16 @@ void Settings::load() {
         leaveFileAsItIs("is no file");
         return;
     }
-    const auto text = readFile(file_, OnFailure::KeepQuiet);
+    // A file of that size is no file of ours, and would take the memory of the whole game to read.
+    if (static_cast<std::uintmax_t>(found.st_size) > kLargestFile) {
+        setDamagedFileAside();
+        return;
+    }
+    const auto text = readFile(file_, OnFailure::KeepQuiet, kLargestFile);
+    if (!text && errno == EFBIG) {
+        setDamagedFileAside();
+        return;
+    }
     if (!text) {
         leaveFileAsItIs(format("cannot be read (%s)", std::strerror(errno)));
         return;

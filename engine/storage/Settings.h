@@ -4,15 +4,21 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 /// The key-value store that outlives a run. A key that is absent, or holds another type, reads as the fallback.
 class Settings {
 public:
-    /// A damaged file is reported and kept beside the new one. One that cannot be read, or cannot be set aside, is
-    /// reported and left as it is: the values start from the defaults, and none is written for the life of the store.
+    /// A damaged file is reported and kept beside the new one, as is one larger than any that the store writes. One
+    /// that cannot be read, or cannot be set aside, is reported and left as it is: the values start from the defaults,
+    /// and none is written for the life of the store.
     explicit Settings(std::filesystem::path file);
+
+    static constexpr std::uintmax_t kLargestFile = 4 << 20;
+
+    [[nodiscard]] bool has(const std::string& key) const { return values_.contains(key); }
 
     [[nodiscard]] bool getBool(const std::string& key, bool fallback = false) const { return get(key, fallback); }
     [[nodiscard]] int getInt(const std::string& key, int fallback = 0) const { return get(key, fallback); }
@@ -28,6 +34,11 @@ public:
     void flush() { flushed_ = true; }
     /// Writes what was flushed. The engine does so at the end of a frame, a host before going to the background.
     void commit();
+    /// Whether what is set can reach the disk at all this run: not while the file is left as it is.
+    [[nodiscard]] bool canStore() const { return !isLeftAsItIs_; }
+    /// Writes all values at once. When they cannot be written, the keys named go back to what they held on the disk,
+    /// and the failure is reported as a commit's is.
+    [[nodiscard]] bool storeOrUndo(const std::vector<std::string>& keys);
 
 private:
     using Value = std::variant<bool, int, float, std::string>;
@@ -41,6 +52,7 @@ private:
 
     void set(const std::string& key, Value value) { values_[key] = std::move(value); }
     void load();
+    [[nodiscard]] bool write();
     void setDamagedFileAside();
     void leaveFileAsItIs(const std::string& reason);
 

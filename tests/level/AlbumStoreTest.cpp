@@ -1,6 +1,7 @@
 #include "level/AlbumStore.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessGame.h"
@@ -63,6 +64,78 @@ TEST(AlbumStore, APhotoThatCannotBeWrittenLeavesAFullAlbumAsItWas) {
     EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("My_Album_0_1.png")));
     EXPECT_EQ(album.photos(), before);
     EXPECT_EQ(shadeOf(album, 0), 0);
+}
+
+TEST(AlbumStore, APhotoWhoseListingCannotBeStoredIsNotKept) {
+    // Settings far larger than a photo: a limit on the size of a file lets the photo be written, and not its listing.
+    constexpr rlim_t kLargerThanAPhoto = 64 << 10;
+    for (const int photos : {1, 20}) {
+        SCOPED_TRACE(format("%d photos", photos));
+        HeadlessGame game;
+        const auto album = albumWith(photos);
+        settings().setString("padding", std::string(2 * kLargerThanAPhoto, 'p'));
+        settings().flush();
+        game.step();
+        const auto before = album.photos();
+        const int next = album.nextId();
+        const auto photoThere = engine::readFile(writablePath(album.fileName(next)), engine::OnFailure::KeepQuiet);
+        {
+            const FileSizeLimit full(kLargerThanAPhoto);
+            EXPECT_FALSE(album.add(photoOf(99)));
+        }
+        EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("settings.json: cannot be written")));
+        EXPECT_EQ(album.photos(), before);
+        game.relaunch();
+        EXPECT_EQ(album.photos(), before);
+        EXPECT_EQ(engine::readFile(writablePath(album.fileName(next)), engine::OnFailure::KeepQuiet), photoThere)
+            << "the photo that was there, or none";
+    }
+}
+
+TEST(AlbumStore, NoPhotoIsTakenWhileItsListingCannotBeKept) {
+    HeadlessGame game;
+    game.step();  // which stores what the launch set
+    std::filesystem::remove(writablePath("settings.json"));
+    ASSERT_EQ(mkfifo(writablePath("settings.json").c_str(), 0600), 0);
+    game.relaunch();
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("settings.json: is no file")));
+    const AlbumStore album(1);
+    EXPECT_FALSE(album.add(photoOf(1)));
+    EXPECT_THAT(album.photos(), ElementsAre());
+    for (const auto& entry : std::filesystem::directory_iterator(writablePath(""))) {
+        EXPECT_EQ(entry.path().filename(), "settings.json") << "nothing written";
+    }
+}
+
+TEST(AlbumStore, PhotosThatLostTheirListingAreFoundAgainOldestFirstAndNeverOverwritten) {
+    HeadlessGame game;
+    const auto album = albumWith(3);
+    // Taken in the order 2, 0, 1 as the files tell.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& [id, age] : {std::pair{2, 3}, {0, 2}, {1, 1}}) {
+        std::filesystem::last_write_time(writablePath(album.fileName(id)), now - std::chrono::hours(age));
+    }
+    ASSERT_TRUE(engine::writeFile(writablePath("settings.json"), "{\"damaged"));
+    game.relaunch();
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("settings.json: is damaged")));
+    AlbumStore::setUpOnce();
+    EXPECT_THAT(album.photos(), ElementsAre(2, 0, 1));
+    ASSERT_TRUE(album.add(photoOf(50)));
+    EXPECT_THAT(album.photos(), ElementsAre(2, 0, 1, 3));
+    for (const int id : {0, 1, 2}) EXPECT_EQ(shadeOf(album, id), id) << "photo " << id;
+}
+
+TEST(AlbumStore, AListingThatLostSomePhotosListsThemBeforeItTakesANewOne) {
+    HeadlessGame game;
+    const auto album = albumWith(3);
+    ASSERT_TRUE(engine::writeFile(writablePath("settings.json"),
+                                  R"({"IsAlbumSet": true, "Saved_Album_Photo_0_1": 1, "My_Album_1_1.png": true})"));
+    game.relaunch();
+    EXPECT_EQ(album.nextId(), 3);
+    ASSERT_TRUE(album.add(photoOf(50)));
+    EXPECT_THAT(album.photos(), ElementsAre(1, 0, 2, 3));
+    for (const int id : {0, 1, 2}) EXPECT_EQ(shadeOf(album, id), id) << "photo " << id;
+    EXPECT_EQ(shadeOf(album, 3), 50);
 }
 
 TEST(AlbumStore, SlotsThatAreAbsentOrHoldNoPhotoIdCountAsEmpty) {

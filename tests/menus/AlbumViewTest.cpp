@@ -126,6 +126,21 @@ TEST_F(TheAlbum, TheButtonsOfAPanelWhosePhotoIsLostDoNothing) {
     }
 }
 
+TEST_F(TheAlbum, OpensOnTheNewestPhotoThatItCanShowAndTellsOnceWhatItLeftOut) {
+    const auto file = writablePath(store.fileName(1));
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    open();
+    EXPECT_EQ(photoInTheMiddle(), kBlue);
+    EXPECT_THAT(game.takeErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("My_Album_1_1.png"), testing::HasSubstr("is no file"))));
+    tapOnPanel(1, kSave);
+    EXPECT_EQ(timesSaved(), 1);
+    open();
+    EXPECT_EQ(photoInTheMiddle(), kBlue);
+    EXPECT_THAT(game.takeErrors(), IsEmpty()) << "told once a run";
+}
+
 TEST_F(TheAlbum, SavesThePanelUprightOnAWhitePageAndThenRests) {
     open();
     tapOnPanel(1, kSave);

@@ -1,13 +1,16 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iterator>
 #include <sstream>
 
+#include "NotificationService.h"
 #include "desktop/DesktopJavaSide.h"
 #include "shell/demoClass.h"
 #include "support/HeadlessEngine.h"
+#include "support/PlantedLinks.h"
 #include "support/Process.h"
 
 namespace game::test {
@@ -17,13 +20,32 @@ using engine::readFile;
 using engine::writeFile;
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class DesktopAnswers : public testing::Test {
 protected:
-    DesktopAnswers() { game.host.writable = folder / "a b; $(c)"; }
+    DesktopAnswers() {
+        game.host.writable = folder / "a b; $(c)";
+        // No notification service, unless a test starts one: what went well is told in the log.
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no bus").string()).c_str(), 1);
+    }
+
+    /// Each save tells the name it found, so that nobody taps again to be sure.
+    [[nodiscard]] std::string toldSaved(const std::string& name) const {
+        return "The photo was saved in " + pictures.string() + " as " + name + ".";
+    }
+
+    /// Whether the log tells it, once what the desktop could not show is logged.
+    bool eventuallyLogged(const std::string& line) {
+        return eventually([&] {
+            java.watch();
+            return std::ranges::find(game.debugLog, line) != game.debugLog.end();
+        });
+    }
 
     static void takePhoto(const std::string& content) { EXPECT_TRUE(writeFile(writablePath(kShareImage), content)); }
 
@@ -55,27 +77,88 @@ TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
     for (const auto& file : fs::directory_iterator(pictures)) contents.push_back(readFile(file).value_or(""));
     EXPECT_THAT(contents, testing::UnorderedElementsAre("first", "the user's", "second"));
     EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
-    // Each save tells the name it found, so that nobody taps again to be sure.
-    const std::string told = "The photo was saved in " + pictures.string() + " as Tolvenhurst-00";
-    EXPECT_THAT(game.host.messages, ElementsAre(told + "1.png.", told + "3.png."));
+    EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-001.png")));
+    EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-003.png")));
+    EXPECT_THAT(game.host.messages, IsEmpty()) << "no message box stops the game for a save that went well";
+}
+
+TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameWithoutItsEscapes) {
+    desktop::DesktopJavaSide hostile{folder / "Pictures\x1b[2J", viewer};
+    takePhoto("photo");
+    demoClass::saveToGallry(kShareImage);
+    EXPECT_THAT(game.debugLog, Contains(testing::AllOf(testing::StartsWith("Saved "), HasSubstr("Pictures\\x1b[2J"))));
+    EXPECT_TRUE(eventually([&] {
+        hostile.watch();
+        return std::ranges::count_if(game.debugLog, [](const std::string& line) {
+                   return line.starts_with("The photo was saved in ");
+               }) == 1;
+    }));
+    EXPECT_THAT(game.debugLog, testing::Each(Not(HasSubstr("\x1b"))));
+}
+
+TEST_F(DesktopAnswers, ASavedPhotoIsToldByTheDesktopWithoutHoldingUpTheGame) {
+    const NotificationService desktop(1.0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", desktop.address().c_str(), 1);
+    takePhoto("photo");
+    const auto start = std::chrono::steady_clock::now();
+    demoClass::saveToGallry(kShareImage);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    ASSERT_TRUE(eventually([&] { return !desktop.shown().empty(); }));
+    EXPECT_THAT(desktop.shown(), ElementsAre(toldSaved("Tolvenhurst-001.png")));
+    java.watch();
+    EXPECT_THAT(game.debugLog, Not(Contains(toldSaved("Tolvenhurst-001.png"))));
+    EXPECT_THAT(game.host.messages, IsEmpty());
 }
 
 TEST_F(DesktopAnswers, SavingFollowsNoLinkPlantedInThePicturesFolder) {
     const fs::path outside = folder / "the user's";
     ASSERT_TRUE(writeFile(outside, "mine"));
     fs::create_directories(pictures);
-    for (const char* planted : {"Tolvenhurst-001.png.tmp", "Tolvenhurst-002.png"}) {
-        fs::create_symlink(outside, pictures / planted);
-    }
+    fs::create_symlink(outside, pictures / "Tolvenhurst-002.png");
     for (const char* photo : {"first", "second"}) {
         takePhoto(photo);
+        const LinkAtEveryTemporaryName planter(outside);
         demoClass::saveToGallry(kShareImage);
+        EXPECT_THAT(planter.planted, ElementsAre(testing::StartsWith((pictures / ".Tolvenhurst").string())));
     }
     EXPECT_EQ(readFile(outside), "mine");
     EXPECT_EQ(readFile(pictures / "Tolvenhurst-001.png"), "first");
     EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
-    const std::string told = "The photo was saved in " + pictures.string() + " as Tolvenhurst-00";
-    EXPECT_THAT(game.host.messages, ElementsAre(told + "1.png.", told + "3.png."));
+    EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-001.png")));
+    EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-003.png")));
+}
+
+TEST_F(DesktopAnswers, CopiesOnlyTheGamesOwnPictureAndWaitsForNothingElse) {
+    const fs::path outside = folder / "the user's";
+    ASSERT_TRUE(writeFile(outside, "not for the Pictures folder"));
+    const std::tuple<const char*, std::function<void(const fs::path&)>, const char*> swaps[] = {
+        {"a link to another file", [&](const fs::path& image) { fs::create_symlink(outside, image); }, "is a link"},
+        {"a link to an endless device", [](const fs::path& image) { fs::create_symlink("/dev/zero", image); },
+         "is a link"},
+        {"a FIFO that nobody writes", [](const fs::path& image) { ASSERT_EQ(mkfifo(image.c_str(), 0600), 0); },
+         "is no file"},
+    };
+    for (const auto& [what, swap, reason] : swaps) {
+        SCOPED_TRACE(what);
+        takePhoto("photo");
+        fs::remove(writablePath(kShareImage));
+        swap(writablePath(kShareImage));
+        demoClass::saveToGallry(kShareImage);
+        expectFailureTold(reason);
+        EXPECT_FALSE(fs::exists(pictures / "Tolvenhurst-001.png"));
+        fs::remove(writablePath(kShareImage));
+    }
+}
+
+TEST_F(DesktopAnswers, ThePicturesFolderTakesNoMoreThanSoManyCopies) {
+    fs::create_directories(pictures);
+    for (int number = 1; number <= 9999; ++number) {
+        close(open((pictures / format("Tolvenhurst-%03d.png", number)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    }
+    takePhoto("photo");
+    demoClass::saveToGallry(kShareImage);
+    expectFailureTold("no name left");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pictures), fs::directory_iterator()), 9999);
 }
 
 TEST_F(DesktopAnswers, AFailedSaveIsTold) {
@@ -94,7 +177,7 @@ TEST_F(DesktopAnswers, SharingHandsTheViewerThePathAsItIs) {
     demoClass::Open_Share_Sheet();
     ASSERT_TRUE(eventually([&] { return fileExists(folder / "viewer.seen"); }));
     EXPECT_EQ(readFile(folder / "viewer.seen"), writablePath(kShareImage).string() + "|");
-    java.watchViewer();
+    java.watch();
     EXPECT_THAT(game.host.messages, IsEmpty());
 }
 
@@ -130,7 +213,7 @@ TEST_F(DesktopAnswers, AFailedShareIsTold) {
     installViewer("exit 3");
     demoClass::Open_Share_Sheet();
     eventually([&] {
-        java.watchViewer();
+        java.watch();
         return !game.host.messages.empty();
     });
     expectFailureTold("status 3");

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "support/VirtualDisplay.h"
@@ -148,6 +151,68 @@ TEST_F(ProgramOnADisplay, KeepsItsProgressInTheHomeFolderWhenTheDataFolderNamedI
     EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
     EXPECT_TRUE(fs::is_regular_file(home / ".local/share/tolvenhurst/settings.json"));
     EXPECT_FALSE(fs::exists(workingFolder + "/data"));
+}
+
+/// The names, times and contents of what a folder holds.
+std::map<std::string, std::pair<fs::file_time_type, std::string>> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::pair<fs::file_time_type, std::string>> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        contents[entry.path().string()] = {entry.last_write_time(), engine::readFile(entry.path()).value_or("")};
+    }
+    return contents;
+}
+
+TEST_F(ProgramOnADisplay, StartedTwiceSaysThatItIsOpenAndLeavesTheFirstCopysDataAlone) {
+    auto first = play();
+    ASSERT_NE(display.waitForPicture(), Size{}) << first.output();
+    const fs::path data = home / ".local/share/tolvenhurst";
+    ASSERT_TRUE(eventually([&] { return fs::exists(data / "settings.json"); }));
+    // Held still, so that all that changes in its folder is what the second copy does.
+    kill(first.id(), SIGSTOP);
+    const auto before = contentsOf(data);
+
+    auto second = play();
+    EXPECT_TRUE(second.eventuallySays("tolvenhurst: Tolvenhurst is already open in another window.\n"))
+        << second.output();
+    // Its message box waits to be closed, where the display has the fonts to show one.
+    const auto hasEnded = [&] {
+        std::ifstream stat(format("/proc/%d/stat", second.id()));
+        std::string line;
+        std::getline(stat, line);
+        return line.empty() || line.substr(line.rfind(')') + 2, 1) == "Z";
+    };
+    EXPECT_TRUE(eventually([&] { return hasEnded() || display.closeOtherWindow(); }));
+    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(second.output(), "tolvenhurst: Tolvenhurst is already open in another window.\n");
+    EXPECT_EQ(contentsOf(data), before);
+
+    kill(first.id(), SIGCONT);
+    display.closeWindow();
+    EXPECT_EQ(first.exitStatus(), EXIT_SUCCESS);
+}
+
+TEST_F(ProgramOnADisplay, KeepsItsDataInTheHomeFolderOfThePasswordDatabaseWhenHomeIsEmpty) {
+    // The user is root in a user and mount namespace of its own, whose entry in the password database is made here.
+    if (Process({"unshare", "--user", "--map-root-user", "--mount", "true"}).exitStatus() != 0) {
+        GTEST_SKIP() << "no user and mount namespace can be had here";
+    }
+    const fs::path passwords = home / "passwd";
+    const fs::path realHome = home / "the home";
+    fs::create_directory(realHome);
+    ASSERT_TRUE(engine::writeFile(passwords, "root:x:0:0:root:" + realHome.string() + ":/bin/sh\n"));
+    workingFolder = home / "elsewhere";
+    fs::create_directory(workingFolder);
+    program = "unshare";
+    auto game = start({"DISPLAY=" + display.name(), "HOME="},
+                      {"--user", "--map-root-user", "--mount", "sh", "-c",
+                       "mount --bind \"$0\" /etc/passwd || exit 77\nexec \"$1\"", passwords, PROGRAM});
+    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+    display.closeWindow();
+    const auto status = game.exitStatus();
+    if (status == 77) GTEST_SKIP() << "no password database can be put in place here: " << game.output();
+    EXPECT_EQ(status, EXIT_SUCCESS) << game.output();
+    EXPECT_TRUE(fs::is_regular_file(realHome / ".local/share/tolvenhurst/settings.json"));
+    EXPECT_TRUE(fs::is_empty(workingFolder));
 }
 
 TEST_F(ProgramOnADisplay, RefusesToStartWithoutGl) {

@@ -88,14 +88,41 @@ void VirtualDisplay::restoreWindow() {
     XMapWindow(x_->display, x_->window);
 }
 
-void VirtualDisplay::closeWindow() {
-    const auto atom = [&](const char* name) { return XInternAtom(x_->display, name, False); };
+namespace {
+
+void askToClose(Display* display, ::Window window) {
+    const auto atom = [&](const char* name) { return XInternAtom(display, name, False); };
     XEvent event{.xclient = {.type = ClientMessage,
-                             .window = x_->window,
+                             .window = window,
                              .message_type = atom("WM_PROTOCOLS"),
                              .format = 32,
                              .data = {.l = {static_cast<long>(atom("WM_DELETE_WINDOW"))}}}};
-    XSendEvent(x_->display, x_->window, False, NoEventMask, &event);
+    XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+}  // namespace
+
+void VirtualDisplay::closeWindow() {
+    askToClose(x_->display, x_->window);
+}
+
+bool VirtualDisplay::closeOtherWindow() {
+    ::Window other = 0;
+    ::Window root = DefaultRootWindow(x_->display);
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(x_->display, root, &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (children[i] != x_->window && XGetWindowAttributes(x_->display, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            other = children[i];
+        }
+    }
+    XFree(children);
+    if (other != 0) askToClose(x_->display, other);
+    return other != 0;
 }
 
 }  // namespace game::test

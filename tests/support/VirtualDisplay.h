@@ -28,6 +28,9 @@ public:
     void minimiseWindow();
     void restoreWindow();
     void closeWindow();
+    /// Closes a window other than the one whose picture was seen, such as a message box, if one is up. Returns whether
+    /// there was one.
+    bool closeOtherWindow();
 
 private:
     struct Connection;

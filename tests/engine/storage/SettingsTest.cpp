@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <chrono>
@@ -6,6 +13,7 @@
 
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlantedLinks.h"
 
 namespace game::test {
 namespace {
@@ -18,6 +26,14 @@ using testing::Contains;
 using testing::Each;
 using testing::Not;
 using testing::UnorderedElementsAre;
+
+int capget(__user_cap_header_struct* header, __user_cap_data_struct* data) {
+    return static_cast<int>(syscall(SYS_capget, header, data));
+}
+
+int capset(__user_cap_header_struct* header, const __user_cap_data_struct* data) {
+    return static_cast<int>(syscall(SYS_capset, header, data));
+}
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -61,6 +77,7 @@ TEST_F(Storage, EveryTypeSurvivesAnExitInMidFrame) {
     EXPECT_EQ(settings().getFloat("whole"), 1);
     EXPECT_EQ(settings().getFloat("float"), 0.1f);
     EXPECT_EQ(settings().getString("text"), "\"größe\"\n");
+    EXPECT_EQ(settings().getString("not UTF-8"), "\xef\xbf\xbd") << "kept as the replacement character";
 }
 
 TEST_F(Storage, AValueOfTheWrongTypeReadsAsAbsent) {
@@ -121,7 +138,7 @@ TEST_F(Storage, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_THAT(namesIn(assetPath("")), UnorderedElementsAre("photo", "as it was opened"));
 }
 
-TEST_F(Storage, NoWriteFollowsALinkPlantedWhereItsTemporaryUsedToBe) {
+TEST_F(Storage, NoWriteFollowsALinkPlantedAtItsTemporaryName) {
     const auto outside = host.scratch.path() / "the player's";
     ASSERT_TRUE(writeFile(outside, "mine"));
     const std::pair<std::string, std::function<bool()>> writes[] = {
@@ -136,11 +153,81 @@ TEST_F(Storage, NoWriteFollowsALinkPlantedWhereItsTemporaryUsedToBe) {
     };
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
-        std::filesystem::create_symlink(outside, writablePath(name + ".tmp"));
+        const LinkAtEveryTemporaryName planter(outside);
         EXPECT_TRUE(write());
+        ASSERT_THAT(planter.planted, testing::SizeIs(1));
         EXPECT_EQ(readFile(outside), "mine");
-        EXPECT_TRUE(std::filesystem::is_symlink(writablePath(name + ".tmp"))) << "not ours to remove";
+        EXPECT_TRUE(std::filesystem::is_symlink(planter.planted[0])) << "not ours to remove";
+        EXPECT_FALSE(std::filesystem::is_symlink(writablePath(name)));
     }
+}
+
+TEST_F(Storage, AReplacedFileKeepsItsMode) {
+    namespace fs = std::filesystem;
+    const mode_t before = umask(022);
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        settings().setInt("view", static_cast<int>(mode));
+        settings().flush();
+        step();
+        fs::permissions(file(), mode);
+        settings().setInt("view", 1);
+        settings().flush();
+        step();
+        EXPECT_EQ(fs::status(file()).permissions(), mode);
+        EXPECT_EQ(Settings(file()).getInt("view"), 1);
+    }
+    umask(before);
+}
+
+TEST_F(Storage, ASettingsFileLargerThanAnyItWritesIsSetAsideUnread) {
+    const std::string padding(Settings::kLargestFile, ' ');
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"sound, but too long", [&] { ASSERT_TRUE(writeFile(file(), R"({"view": 3})" + padding)); }},
+        {"sparse, of 40 GB", [] { std::filesystem::resize_file(file(), std::uintmax_t{40} << 30); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(writeFile(file(), "{}"));
+        make();
+        restartEngine();
+        expectReport("settings.json", "is damaged and kept as");
+        EXPECT_EQ(settings().getInt("view"), 0);
+        settings().setInt("view", 5);
+        settings().flush();
+        step();
+        EXPECT_EQ(Settings(file()).getInt("view"), 5);
+        std::filesystem::remove(writablePath("settings.json.damaged"));
+        // Never on to a larger one, which a store without a cap would try to read whole.
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+TEST_F(Storage, AReadCutShortByASignalGoesOn) {
+    const auto fifo = writablePath("slow");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};  // and no SA_RESTART, so that the read in progress fails with EINTR
+    struct sigaction before {};
+    sigaction(SIGUSR1, &quiet, &before);
+    const pthread_t reader = pthread_self();
+    std::jthread writer([&] {
+        // A reader that gave up leaves a pipe that fails this write, and does not end the process.
+        sigset_t pipe{};
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        const int descriptor = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pthread_kill(reader, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        static_cast<void>(write(descriptor, "late", 4));
+        close(descriptor);
+    });
+    EXPECT_EQ(readFile(fifo), "late");
+    writer.join();
+    sigaction(SIGUSR1, &before, nullptr);
 }
 
 TEST_F(Storage, TwoWritersOfOneFileNeitherFailNorMix) {
@@ -183,35 +270,18 @@ TEST_F(Storage, WhatAWriteCutShortLeftIsClearedOnceNoWriterCanStillNeedIt) {
     for (const auto& [name, isOld, stays] : kLeftovers) EXPECT_EQ(fs::exists(writablePath(name)), stays) << name;
 }
 
-TEST_F(Storage, AnUnreadableFileIsToldOnceAndLeftAsItIsForTheRun) {
-    namespace fs = std::filesystem;
-    constexpr const char* kStored = R"({"view": 3})";
-    struct Case {
-        const char* what;
-        std::function<void()> make;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"a disk that fails", [] { fs::create_symlink("/proc/self/mem", file()); }, "Input/output error"},
-        {"no right to read it",
-         [&] {
-             ASSERT_TRUE(writeFile(file(), kStored));
-             fs::permissions(file(), fs::perms::none);
-         },
-         "Permission denied"},
-        {"a folder", [] { fs::create_directory(file()); }, "is no file"},
-    };
-    for (const auto& [what, make, reason] : cases) {
-        SCOPED_TRACE(what);
-        make();
-        if (std::string_view(what) == "no right to read it" && access(file().c_str(), R_OK) == 0) {
-            fs::remove(file());  // nothing is out of the superuser's reach
-            continue;
-        }
+/// The file is read, and the values written, by a store that cannot read it: it is told once and left as it is.
+class UnreadableStorage : public Storage {
+protected:
+    static constexpr const char* kStored = R"({"view": 3})";
+
+    void expectLeftAsItIs(const std::string& reason) {
+        namespace fs = std::filesystem;
         const auto type = fs::symlink_status(file()).type();
         restartEngine();
         expectReport("settings.json", reason);
         EXPECT_EQ(settings().getInt("view", -1), -1);
+        EXPECT_FALSE(settings().canStore());
         for (int view = 1; view <= 2; ++view) {
             settings().setInt("view", view);
             settings().flush();
@@ -226,6 +296,55 @@ TEST_F(Storage, AnUnreadableFileIsToldOnceAndLeftAsItIsForTheRun) {
         EXPECT_THAT(namesIn(writablePath("")), Each(Not(HasSubstr("settings.json.")))) << "nothing set aside";
         fs::remove_all(file());
     }
+};
+
+TEST_F(UnreadableStorage, IsToldOnceAndLeftAsItIsForTheRun) {
+    namespace fs = std::filesystem;
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"a disk that fails", [] { fs::create_symlink("/proc/self/mem", file()); }, "Input/output error"},
+        {"a folder", [] { fs::create_directory(file()); }, "is no file"},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(file().c_str(), 0600), 0); }, "is no file"},
+    };
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        expectLeftAsItIs(reason);
+    }
+}
+
+/// For as long as it lives, the thread has no power to read or write what the file modes deny it, even as root.
+class BoundByFileModes {
+public:
+    BoundByFileModes() {
+        if (capget(&header_, before_.data()) != 0) return;
+        auto bound = before_;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            bound[0].effective &= ~(1U << capability);
+        }
+        isDropped_ = capset(&header_, bound.data()) == 0;
+    }
+    ~BoundByFileModes() {
+        if (isDropped_) capset(&header_, before_.data());
+    }
+    BoundByFileModes(const BoundByFileModes&) = delete;
+    BoundByFileModes& operator=(const BoundByFileModes&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+    bool isDropped_ = false;
+};
+
+TEST_F(UnreadableStorage, WithoutTheRightToReadItIsToldOnceAndLeftAsItIs) {
+    ASSERT_TRUE(writeFile(file(), kStored));
+    std::filesystem::permissions(file(), std::filesystem::perms::none);
+    const BoundByFileModes bound;
+    // Not by access(), which takes back for root the powers that this thread gave up.
+    if (const int descriptor = open(file().c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+        close(descriptor);
+        GTEST_SKIP() << "this process may read a file whatever its mode, and cannot give up that power";
+    }
+    expectLeftAsItIs("Permission denied");
 }
 
 TEST_F(Storage, ADamagedFileThatCannotTakeItsUsualNameAsideIsKeptWhole) {
