@@ -82,12 +82,12 @@ engine::Image VirtualDisplay::picture() const {
                               static_cast<unsigned>(frame.height), 0xffffff, ZPixmap);
     if (image == nullptr) return {0, 0};
     engine::Image seen(frame.width, frame.height);
+    auto pixel = seen.pixels.begin();
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            seen.pixels[static_cast<std::size_t>(y * frame.width + x)] = {static_cast<std::uint8_t>(pixel >> 16),
-                                                                          static_cast<std::uint8_t>(pixel >> 8),
-                                                                          static_cast<std::uint8_t>(pixel), 255};
+            const unsigned long rgb = XGetPixel(image, x, y);
+            *pixel++ = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                        static_cast<std::uint8_t>(rgb), 255};
         }
     }
     XDestroyImage(image);
