@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 #include "support/VirtualDisplay.h"
@@ -127,7 +128,17 @@ TEST_F(ProgramOnADisplay, IsPlayedByMouseAndEscapeUntilTheBathroomFloorIsMopped)
         return floor.dirt > 0.1 && floor.bar == 0;
     })) << "no footprints, or the bar is not empty: "
         << floor.dirt << ", " << floor.bar;
-    ASSERT_TRUE(repeatUntil(mopStroke(), [&] { return (floor = look(display.picture())).bar > 0; })) << game.output();
+    // The window is watched while the mop goes to and fro: a second after the bar rises, the next view comes.
+    std::atomic<bool> isMopping = true;
+    std::thread mop([&] {
+        Words stroke = mopStroke();
+        stroke.insert(stroke.begin(), {"env", "DISPLAY=" + display.name(), "xdotool"});
+        while (isMopping) Process(stroke).exitStatus();
+    });
+    const bool hasRisen = eventually([&] { return (floor = look(display.picture())).bar > 0; });
+    isMopping = false;
+    mop.join();
+    ASSERT_TRUE(hasRisen) << game.output();
     EXPECT_LT(floor.dirt, 0.005) << "footprints are left on the floor as the bar rises";
     EXPECT_NEAR(floor.bar, 3, 1) << "the bar has risen by more than one step";
 
