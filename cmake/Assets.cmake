@@ -1,6 +1,8 @@
 # The packaged files, beside the program. The tool itself knows which of them need to be made again.
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 set(ASSET_FOLDER ${PROJECT_BINARY_DIR}/assets)
+# What was made before, by recipe. The sanitizing build shares the release build's.
+set(TOLVENHURST_ASSET_CACHE ${PROJECT_BINARY_DIR}/asset-cache CACHE PATH "The pictures and sounds made before")
 
 file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS assets/* tools/*.py)
 # The tool also remakes what an upgraded renderer, voice or encoder made: so it runs again whenever packages were
@@ -12,7 +14,7 @@ endif()
 add_custom_command(
     OUTPUT assets.stamp
     COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/build_assets.py ${ASSET_FOLDER}
-        --cache ${PROJECT_BINARY_DIR}/asset-cache
+        --cache ${TOLVENHURST_ASSET_CACHE}
     COMMAND ${CMAKE_COMMAND} -E touch assets.stamp
     DEPENDS ${asset_sources} ${installed_packages}
     COMMENT "Making pictures and sounds")

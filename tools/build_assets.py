@@ -15,6 +15,16 @@ PROJECT = Path(__file__).resolve().parent.parent
 KINDS = sorted(folder.name for folder in (PROJECT / "assets").iterdir() if folder.is_dir())
 
 
+def collect(kinds, only=None):
+    """The jobs of those kinds, or of those whose name matches the pattern `only`."""
+    return [
+        job
+        for kind in kinds
+        for job in importlib.import_module(f"assetbuild.{kind}").collect(PROJECT / "assets" / kind)
+        if not only or fnmatch.fnmatchcase(job.name, only)
+    ]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", type=Path, help="folder for the packaged files")
@@ -26,12 +36,7 @@ def main():
     cache = options.cache or options.output.parent / "asset-cache"
 
     try:
-        wanted = [
-            job
-            for kind in options.kind or KINDS
-            for job in importlib.import_module(f"assetbuild.{kind}").collect(PROJECT / "assets" / kind)
-            if not options.only or fnmatch.fnmatchcase(job.name, options.only)
-        ]
+        wanted = collect(options.kind or KINDS, options.only)
         made = jobs.run(wanted, options.output, cache, options.jobs)
     except jobs.AssetError as error:
         sys.exit(f"assets: {error}")

@@ -1,15 +1,18 @@
 """How the asset build makes only what has changed, side by side."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from unittest import mock
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "tools"))
 
 from assetbuild import jobs
 from assetbuild.jobs import AssetError, Job
@@ -109,6 +112,64 @@ class JobsTest(unittest.TestCase):
         self.run_jobs(kept, gone)
         jobs.remove_others([kept], self.output)
         self.assertEqual(sorted(path.name for path in self.output.iterdir()), ["kept.png"])
+
+
+# Prints, for every file that the build packages, its kind, its name in the cache and its name.
+LISTING = """
+import sys
+sys.path.insert(0, sys.argv[1])
+import build_assets
+from assetbuild import jobs
+for kind in build_assets.KINDS:
+    for job in build_assets.collect([kind]):
+        print(kind, jobs.cached_name(job), job.name)
+"""
+
+
+def cached_names(project):
+    listed = subprocess.run([sys.executable, "-B", "-c", LISTING, project / "tools"], capture_output=True, text=True,
+                            check=True).stdout
+    return {name: (kind, cached) for kind, cached, name in (line.split(" ", 2) for line in listed.splitlines())}
+
+
+class CodeTest(unittest.TestCase):
+    """What the build made with code that has changed since is made again, with the real sources."""
+
+    def test_a_change_to_a_module_makes_again_exactly_what_it_makes(self):
+        before = cached_names(PROJECT)
+
+        def made(*kinds, suffix=""):
+            return {name for name, (kind, _) in before.items() if kind in kinds and name.endswith(suffix)}
+
+        pictures, titles, pages = made("pictures"), made("text", suffix=".png"), made("skeletons", suffix=".png")
+        cases = [
+            ("png.py", pictures | titles | pages),
+            ("sheet.py", pictures | titles | pages),
+            ("pictures.py", pictures | titles),
+            ("text.py", titles),
+            ("skeletons.py", pages),
+            ("sounds/voice.py", made("sounds")),
+            ("particles.py", set()),
+        ]
+        self.assertTrue(pictures and titles and pages)
+
+        def changed_by(module):
+            with tempfile.TemporaryDirectory() as scratch:
+                project = Path(scratch)
+                shutil.copytree(PROJECT / "tools", project / "tools", ignore=shutil.ignore_patterns("__pycache__"))
+                (project / "assets").symlink_to(PROJECT / "assets")
+                with open(project / "tools/assetbuild" / module, "a", encoding="utf-8") as code:
+                    code.write("\n# A change to nothing but a comment is a change all the same.\n")
+                after = cached_names(project)
+            self.assertEqual(after.keys(), before.keys())
+            return {name for name in before if after[name] != before[name]}
+
+        with ThreadPoolExecutor(len(cases)) as pool:
+            changes = pool.map(changed_by, [module for module, _ in cases])
+        for (module, expected), changed in zip(cases, changes):
+            with self.subTest(module):
+                self.assertEqual(len(changed), len(expected))
+                self.assertEqual(changed, expected)
 
 
 if __name__ == "__main__":

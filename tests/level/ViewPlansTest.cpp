@@ -22,8 +22,9 @@ private:
 };
 
 struct Counts {
-    int frames = 0;   ///< in which the stage's timer ran
-    int delayed = 0;  ///< calls that a picture's action made to the stage, half a second after it was built
+    int frames = 0;          ///< in which the stage's timer ran
+    int delayed = 0;         ///< calls that a picture's action made to the stage, half a second after it was built
+    int endedInItsCall = 0;  ///< calls of the stage's timer at whose end the stage was gone
 };
 
 /// Counts into a tally that outlives it.
@@ -31,23 +32,30 @@ class CountingStage : public View {
 public:
     CountingStage(CountingFrame& frame, Counts& counts) : View(frame), counts_(counts) {
         plans().schedule("count", 0, [this] { onFrame(); });
+        // Two pictures whose actions call the stage in the same frame, the one that hands over first.
+        frame.addPicture("Phs1_Common_View_Balloon1.png", {300, 400})
+            ->run(act::sequence(act::delay(0.5f), act::call(plans().guard([this] {
+                                    if (onDelay) onDelay();
+                                }))));
         frame.addPicture("Phs1_Common_View_Balloon6.png", {500, 400})
             ->run(act::sequence(act::delay(0.5f), act::call(plans().guard([this] { ++counts_.delayed; }))));
     }
 
-    std::function<void()> onCall;  ///< after each count
+    std::function<void()> onCall;   ///< after each count
+    std::function<void()> onDelay;  ///< half a second after the stage was built, before it counts that call
     [[nodiscard]] std::weak_ptr<const int> life() const { return life_; }
 
 private:
     void onFrame() {
-        ++counts_.frames;
+        // Not members: what follows the call must not read the stage, which would be gone if it was freed there.
+        Counts& counts = counts_;
+        const std::weak_ptr<const int> life = life_;
+        ++counts.frames;
         if (onCall) onCall();
-        // A stage that has just been replaced from within its own call still finishes that call.
-        lastCount_ = counts_.frames;
+        if (life.expired()) ++counts.endedInItsCall;
     }
 
     Counts& counts_;
-    int lastCount_ = 0;
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
@@ -78,6 +86,7 @@ TEST(ViewPlans, NothingThatAnEarlierStagePlannedRunsOnceTheNextHasTakenOver) {
     first->onCall = [frame, &later] { frame->stage(std::make_unique<CountingStage>(*frame, later)); };
     const auto life = first->life();
     game.step();
+    EXPECT_EQ(earlier.endedInItsCall, 0) << "the earlier stage was freed within the call that replaced it";
     EXPECT_TRUE(life.expired()) << "the earlier stage outlived the frame in which it was replaced";
     const int framesOfTheEarlier = earlier.frames;
     const int framesOfTheFrame = frame->calls;
@@ -86,6 +95,20 @@ TEST(ViewPlans, NothingThatAnEarlierStagePlannedRunsOnceTheNextHasTakenOver) {
     EXPECT_EQ(earlier.frames, framesOfTheEarlier) << "the earlier stage's timer ran on";
     EXPECT_EQ(earlier.delayed, 0) << "a picture's action called the earlier stage";
     EXPECT_EQ(later.frames, frame->calls - framesOfTheFrame);
+    EXPECT_EQ(later.delayed, 1);
+}
+
+TEST(ViewPlans, ACallInTheFrameOfTheHandoverButAfterItDoesNotReachTheEarlierStage) {
+    HeadlessGame game;
+    Counts earlier;
+    const Staged staged = showFirstStage(game, earlier);
+    CountingFrame* frame = staged.frame;
+    // The earlier stage and its plans live on until the frame ends, but its plans are out of the tree.
+    Counts later;
+    staged.first->onDelay = [frame, &later] { frame->stage(std::make_unique<CountingStage>(*frame, later)); };
+    game.wait(1);
+    EXPECT_EQ(earlier.delayed, 0) << "a picture's action called the earlier stage in the frame that replaced it";
+    game.wait(1);
     EXPECT_EQ(later.delayed, 1);
 }
 

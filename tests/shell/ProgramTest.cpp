@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -84,20 +85,65 @@ Words mopStroke() {
     return stroke;
 }
 
+/// What a window of 640 by 384 shows of the mop's work in the bathroom.
+struct Floor {
+    double dirt = 1;  ///< the share of the floor under the dog that is the brown of the footprints
+    int bar = 0;      ///< how many pixels of the progress bar's middle row its yellow covers, 3 to each step
+};
+
+Floor look(const engine::Image& seen) {
+    Floor floor;
+    if (seen.width != 640 || seen.height != 384) return floor;
+    int brown = 0;
+    int all = 0;
+    for (int y = 170; y < 384; ++y) {
+        for (int x = 300; x < 500; ++x, ++all) {
+            const Color c = seen.at(x, y);
+            brown += static_cast<int>(c.red > c.green && c.green > c.blue && c.red - c.blue >= 40 &&
+                                      0.3 * c.red + 0.59 * c.green + 0.11 * c.blue < 150);
+        }
+    }
+    floor.dirt = static_cast<double>(brown) / all;
+    for (int x = 247; x < 380; ++x) {
+        const Color c = seen.at(x, 28);
+        floor.bar += static_cast<int>(c.red > 200 && c.green > 140 && c.blue < 150);
+    }
+    return floor;
+}
+
 TEST_F(ProgramOnADisplay, IsPlayedByMouseAndEscapeUntilTheBathroomFloorIsMopped) {
     auto game = play({}, {"--verbose"});
     ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
     display.resizeWindow({640, 384});
     // Again and again, since a screen takes no input until it has made its entry.
-    const auto repeatUntil = [&](Words input, const std::string& logged) {
+    const auto repeatUntil = [&](Words input, const std::function<bool()>& condition) {
         input.insert(input.begin(), {"env", "DISPLAY=" + display.name(), "xdotool"});
-        return eventually([&] { return Process(input).exitStatus() == 0 && game.hasSaid(logged); });
+        return eventually([&] { return Process(input).exitStatus() == 0 && condition(); });
     };
-    ASSERT_TRUE(repeatUntil({"mousemove", "9", "300", "key", "Escape"}, "getInstance")) << game.output();
-    ASSERT_TRUE(repeatUntil({"mousemove", "414", "254", "click", "1"}, "LevelScreen")) << game.output();
-    ASSERT_TRUE(repeatUntil({"mousemove", "140", "132", "click", "1"}, "BathView")) << game.output();
-    ASSERT_TRUE(repeatUntil(mopStroke(), "Dummy_For_Floor_Counter")) << game.output();
-    ASSERT_TRUE(repeatUntil(mopStroke(), "check_progress_value==2")) << game.output();
+    const auto said = [&](const std::string& screen) { return [&game, screen] { return game.hasSaid(screen); }; };
+    ASSERT_TRUE(repeatUntil({"mousemove", "9", "300", "key", "Escape"}, said("getInstance"))) << game.output();
+    ASSERT_TRUE(repeatUntil({"mousemove", "414", "254", "click", "1"}, said("LevelScreen"))) << game.output();
+    ASSERT_TRUE(repeatUntil({"mousemove", "140", "132", "click", "1"}, said("BathView"))) << game.output();
+
+    Floor floor;
+    ASSERT_TRUE(eventually([&] {
+        floor = look(display.picture());
+        return floor.dirt > 0.1 && floor.bar == 0;
+    })) << "no footprints, or the bar is not empty: "
+        << floor.dirt << ", " << floor.bar;
+    // The window is watched while the mop goes to and fro: a second after the bar rises, the next view comes.
+    std::atomic<bool> isMopping = true;
+    std::thread mop([&] {
+        Words stroke = mopStroke();
+        stroke.insert(stroke.begin(), {"env", "DISPLAY=" + display.name(), "xdotool"});
+        while (isMopping) Process(stroke).exitStatus();
+    });
+    const bool hasRisen = eventually([&] { return (floor = look(display.picture())).bar > 0; });
+    isMopping = false;
+    mop.join();
+    ASSERT_TRUE(hasRisen) << game.output();
+    EXPECT_LT(floor.dirt, 0.005) << "footprints are left on the floor as the bar rises";
+    EXPECT_NEAR(floor.bar, 3, 1) << "the bar has risen by more than one step";
 
     display.closeWindow();
     EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);

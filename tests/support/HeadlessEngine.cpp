@@ -8,12 +8,6 @@
 #include "engine/platform/Window.h"
 #include "shell/Design.h"
 
-/// Fontconfig keeps its tables by offsets in place of pointers, which the leak checker cannot follow.
-// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace game::test {
 namespace {
 

@@ -75,6 +75,25 @@ Size VirtualDisplay::waitForPicture(Size size) {
     return seen;
 }
 
+engine::Image VirtualDisplay::picture() const {
+    XWindowAttributes frame{};
+    if (x_->window == 0 || XGetWindowAttributes(x_->display, x_->window, &frame) == 0) return {0, 0};
+    XImage* image = XGetImage(x_->display, x_->window, 0, 0, static_cast<unsigned>(frame.width),
+                              static_cast<unsigned>(frame.height), 0xffffff, ZPixmap);
+    if (image == nullptr) return {0, 0};
+    engine::Image seen(frame.width, frame.height);
+    auto pixel = seen.pixels.begin();
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const unsigned long rgb = XGetPixel(image, x, y);
+            *pixel++ = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                        static_cast<std::uint8_t>(rgb), 255};
+        }
+    }
+    XDestroyImage(image);
+    return seen;
+}
+
 void VirtualDisplay::resizeWindow(Size size) {
     XMoveResizeWindow(x_->display, x_->window, 0, 0, static_cast<unsigned>(size.width),
                       static_cast<unsigned>(size.height));

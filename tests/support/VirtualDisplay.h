@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/graphics/Image.h"
+
 #include "support/Process.h"
 
 namespace game::test {
@@ -21,6 +23,8 @@ public:
     Size waitForPicture();
     /// The same, for a picture of that size. Returns the size of the last one seen.
     Size waitForPicture(Size size);
+    /// What the window shows now, opaque. Empty if there is no window.
+    [[nodiscard]] engine::Image picture() const;
 
     // What a window manager would do to that window
 

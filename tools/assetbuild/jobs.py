@@ -7,6 +7,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
@@ -33,6 +34,19 @@ class Job:
 def verbatim(name, content):
     """A job whose bytes are known already."""
     return Job(name, content, lambda path: path.write_bytes(content))
+
+
+def code(*makers):
+    """The source of the modules that define the functions which make a file, to be part of its recipe: a change to
+    one of them makes the file again. A job whose bytes are known already needs none, since the code that worked them
+    out runs on every build."""
+    modules = dict.fromkeys(sys.modules[maker.__module__] for maker in makers)
+    return b"".join(_source(module.__file__) for module in modules)
+
+
+@functools.cache
+def _source(path):
+    return Path(path).read_bytes()
 
 
 def command(*words, stdin=None):
@@ -115,10 +129,15 @@ def remove_others(jobs, output):
             path.unlink()
 
 
+def cached_name(job):
+    """The name of what the job makes, in the cache: the same recipe made by the same programs has the same name."""
+    tools = "".join(f"{tool}: {version(tool)}\n" for tool in job.tools).encode()
+    return hashlib.sha256(tools + job.recipe).hexdigest() + Path(job.name).suffix
+
+
 def _deliver(job, output, cache):
     suffix = Path(job.name).suffix
-    tools = "".join(f"{tool}: {version(tool)}\n" for tool in job.tools).encode()
-    cached = cache / (hashlib.sha256(tools + job.recipe).hexdigest() + suffix)
+    cached = cache / cached_name(job)
     is_new = not cached.exists()
     if is_new:
         with tempfile.TemporaryDirectory(dir=cache) as scratch:

@@ -2,12 +2,14 @@
 
 from functools import partial
 
-from .jobs import Job
-from .sheet import RENDERER, REPACK, Sheet, render
+from .jobs import Job, code
+from .png import decode
+from .sheet import RENDERER, Sheet, render
 
 
 def picture_job(name, document, make=render):
-    return Job(name, repr(REPACK).encode() + document, partial(make, document), RENDERER)
+    made_by = code(picture_job, make, render, decode)
+    return Job(name, made_by + document, partial(make, document), RENDERER)
 
 
 def collect(folder):

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 from functools import partial
 from pathlib import Path
 
-from .jobs import AssetError, Job, command, verbatim
+from .jobs import AssetError, Job, code, command, verbatim
 from .motion import animation
 from .png import Picture, decode
 from .rig import Rig
@@ -104,7 +104,8 @@ def _pack(regions):
 
 def _page_job(name, regions, height):
     layout = "".join(f"{r.x} {r.y} {r.width} {r.height} {r.name}\n" for r in regions)
-    recipe = repr(REPACK).encode() + f"{PAGE_WIDTH} {height}\n{layout}".encode() + b"".join(r.document for r in regions)
+    made_by = code(_draw_page, render, decode)
+    recipe = made_by + f"{PAGE_WIDTH} {height}\n{layout}".encode() + b"".join(r.document for r in regions)
     return Job(name, recipe, partial(_draw_page, regions, height), RENDERER)
 
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/graphics/GlProgram.h"
 
 #include "support/EngineTest.h"
@@ -13,7 +15,18 @@ using engine::makeProgram;
 
 using Drawing = EngineTest;
 
-TEST_F(Drawing, ShadersThatTheDriverRefusesAreAnErrorWithItsLogAndNoProgram) {
+/// How many shaders and programs the driver holds among the names up to a little past those it hands out now.
+int liveShadersAndPrograms() {
+    const GLuint next = glCreateShader(GL_VERTEX_SHADER);
+    glDeleteShader(next);
+    int live = 0;
+    for (GLuint name = 1; name <= next + 64; ++name) {
+        live += static_cast<int>(glIsShader(name) == GL_TRUE) + static_cast<int>(glIsProgram(name) == GL_TRUE);
+    }
+    return live;
+}
+
+TEST_F(Drawing, ShadersThatTheDriverRefusesAreAnErrorWithItsLogAndLeaveNothingBehind) {
     constexpr const char* kVertex =
         "attribute vec2 p; varying vec2 v; void main() { v = p; gl_Position = vec4(p, 0, 1); }";
     constexpr const char* kFragment =
@@ -30,6 +43,7 @@ TEST_F(Drawing, ShadersThatTheDriverRefusesAreAnErrorWithItsLogAndNoProgram) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.error);
+        const int before = liveShadersAndPrograms();
         try {
             makeProgram({.vertex = each.vertex, .fragment = each.fragment, .attributes = {"p"}});
             ADD_FAILURE() << "a program was made";
@@ -39,8 +53,13 @@ TEST_F(Drawing, ShadersThatTheDriverRefusesAreAnErrorWithItsLogAndNoProgram) {
             EXPECT_GT(message.size(), message.find(each.error) + std::string_view(each.error).size() + 5)
                 << "no log of the driver's";
         }
+        EXPECT_EQ(liveShadersAndPrograms(), before) << "a shader or a program was left behind";
     }
-    EXPECT_NE(makeProgram({.vertex = kVertex, .fragment = kFragment, .attributes = {"p"}}), 0U);
+    const int before = liveShadersAndPrograms();
+    const GLuint program = makeProgram({.vertex = kVertex, .fragment = kFragment, .attributes = {"p"}});
+    EXPECT_EQ(glIsProgram(program), GL_TRUE);
+    glDeleteProgram(program);
+    EXPECT_EQ(liveShadersAndPrograms(), before) << "its shaders do not go with it";
 }
 
 TEST_F(Drawing, OpacityAndTintApplyToTheSpriteButNotToItsChildren) {
