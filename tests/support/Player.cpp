@@ -99,6 +99,8 @@ void Player::beginStage(const std::string& name) {
     stage_ = name;
     momentsReached_ = 0;
     dirtAtStart_ = 0;
+    dirtyArea_ = {};
+    cleanLooks_ = 0;
 }
 
 bool Player::pickUp(const SeenTool& tool) {
@@ -142,6 +144,13 @@ void Player::rubWhatIsSeen(const SeenTool& tool) {
         std::vector<Vec2> tried;
         for (int look = 0; look < kLooksPerStroke && isStillRubbing(); ++look) {
             auto dirt = seenDirt(game);
+            for (const Vec2 point : dirt) dirtyArea_ = dirtyArea_.united(Rect::around(point, {1, 1}));
+            // A canvas may hide more than it shows, where it is the same as what lies under it. When a second
+            // stroke finds nothing more to see and the work goes on, the whole place that was dirty is gone over.
+            if (look == 0 && dirt.empty() && ++cleanLooks_ > 1 && !dirtyArea_.isEmpty()) {
+                sweepRows(tool, dirtyArea_, kRowSpacing);
+                break;
+            }
             dirtAtStart_ = std::max(dirtAtStart_, dirt.size());
             if (dirt.size() * 5 < dirtAtStart_ * 3) reach(Moment::Halfway);
             // A small job would be over between two looks, before anyone had seen it half done.
@@ -161,16 +170,18 @@ void Player::rubWhatIsSeen(const SeenTool& tool) {
 }
 
 void Player::sweep(const SeenTool& tool, const Rect& area, float rowSpacing) {
-    if (pickUp(tool)) {
-        const int rows = static_cast<int>(std::ceil(area.height / rowSpacing));
-        for (int row = 0; row <= rows && isStillRubbing(); ++row) {
-            const float y = area.top() - area.height * static_cast<float>(row) / static_cast<float>(rows);
-            carryTip(tool, {row % 2 == 0 ? area.right() : area.x, y});
-            carryTip(tool, {row % 2 == 0 ? area.x : area.right(), y});
-            if (row >= rows / 3 && isStillRubbing()) reach(Moment::Halfway);
-        }
-    }
+    if (pickUp(tool)) sweepRows(tool, area, rowSpacing);
     game.release();
+}
+
+void Player::sweepRows(const SeenTool& tool, const Rect& area, float rowSpacing) {
+    const int rows = std::max(static_cast<int>(std::ceil(area.height / rowSpacing)), 1);
+    for (int row = 0; row <= rows && isStillRubbing(); ++row) {
+        const float y = area.top() - area.height * static_cast<float>(row) / static_cast<float>(rows);
+        carryTip(tool, {row % 2 == 0 ? area.right() : area.x, y});
+        carryTip(tool, {row % 2 == 0 ? area.x : area.right(), y});
+        if (row >= rows / 3 && isStillRubbing()) reach(Moment::Halfway);
+    }
 }
 
 void Player::popBubble(const std::string& picture) {

@@ -33,6 +33,8 @@ struct SeenTool {
 /// Plays the levels as a child who understands them would. It looks at the scene, and sets no game state.
 class Player {
 public:
+    static constexpr float kRowSpacing = 50;
+
     /// Each stage of a view after the first has a beginning, and may have a halfway, of its own.
     enum class Moment { Start, NextStage, Halfway, Finished };
 
@@ -54,10 +56,11 @@ public:
 
     // For scripts
 
-    /// Carries the tool's tip to whatever a canvas still hides, nearest first.
+    /// Carries the tool's tip to whatever a canvas still hides, nearest first; when a stroke sees nothing more and
+    /// the work goes on, over all of the place that was seen dirty.
     void rubWhatIsSeen(const SeenTool& tool);
     /// Carries the tool's tip to and fro over a part of the window, in rows so far apart.
-    void sweep(const SeenTool& tool, const Rect& area, float rowSpacing = 50);
+    void sweep(const SeenTool& tool, const Rect& area, float rowSpacing = kRowSpacing);
     /// Taps one of the ten bubbles that show the picture.
     void popBubble(const std::string& picture);
     /// Takes a sprite by its middle and lets go with the finger at a point of the level's layer.
@@ -89,10 +92,14 @@ private:
     void beginStage(const std::string& name);
     [[nodiscard]] bool isStillRubbing() const;
     void carryTip(const SeenTool& tool, Vec2 point);
+    /// Within a stroke.
+    void sweepRows(const SeenTool& tool, const Rect& area, float rowSpacing);
 
     std::string stage_;
     int momentsReached_ = 0;
     std::size_t dirtAtStart_ = 0;
+    Rect dirtyArea_;  ///< around all that was seen dirty in this stage
+    int cleanLooks_ = 0;
 };
 
 }  // namespace game::test
