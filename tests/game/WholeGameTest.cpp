@@ -5,7 +5,6 @@
 #include <set>
 
 #include "level/AlbumStore.h"
-#include "menus/LevelScreen.h"
 #include "menus/SplashActivity.h"
 #include "support/MenuPlayer.h"
 #include "support/Player.h"
@@ -15,7 +14,6 @@ namespace {
 
 using engine::kStepSeconds;
 using engine::readFile;
-using engine::seedRandom;
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -88,20 +86,14 @@ TEST(WholeGame, IsPlayedFromTheSplashThroughEveryViewToTheLastSticker) {
     EXPECT_THAT(linesCutOff(game.sounds), IsEmpty());
 }
 
-// Progress, stickers and the flags carry over from one playthrough to the next, and the progress wraps twice. The
-// test player draws again from the same numbers after each level, as the memory benchmark does.
+// Progress, stickers and the flags carry over from one playthrough to the next, and the progress wraps twice.
 TEST(WholeGame, IsPlayedThreeTimesThroughInOneRun) {
     HeadlessGame game;
     Player player(game);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(format("playthrough %d", round));
-        for (const int level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
-            enterLevel(game, level);
-            ASSERT_TRUE(player.playLevel());
-            seedRandom(1);
-            game.pressBack();
-            ASSERT_NE(game.waitFor<LevelScreen>(), nullptr);
-        }
+        playEveryLevel(player);
+        ASSERT_FALSE(HasFatalFailure());
     }
     EXPECT_EQ(check_progress_value, 42) << "3 times 57 steps of 2, less 100 twice";
     EXPECT_EQ(Stricker_check, 7);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/LevelScreen.h"
 #include "menus/StickerView.h"
 #include "support/LevelScripts.h"
 #include "support/MenuPlayer.h"
@@ -215,6 +216,17 @@ void Player::takePhoto() {
     game.waitForInput();
     game.tapPicture("Setting_camera.png");
     closeAlbum(game);
+}
+
+void playEveryLevel(Player& player) {
+    HeadlessGame& game = player.game;
+    for (const LevelNumber level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
+        enterLevel(game, level);
+        ASSERT_TRUE(player.playLevel());
+        engine::seedRandom(1);
+        game.pressBack();
+        ASSERT_NE(game.waitFor<LevelScreen>(), nullptr);
+    }
 }
 
 }  // namespace game::test

@@ -102,4 +102,8 @@ private:
     int cleanLooks_ = 0;
 };
 
+/// From level selection, plays the four levels in their order, each to its photo and back to level selection. The
+/// random numbers start again after each level, so that the player draws the same each time round.
+void playEveryLevel(Player& player);
+
 }  // namespace game::test
