@@ -56,8 +56,8 @@ public:
 
     // For scripts
 
-    /// Carries the tool's tip to whatever a canvas still hides, nearest first; when a stroke sees nothing more and
-    /// the work goes on, over all of the place that was seen dirty.
+    /// Carries the tool's tip to whatever a canvas still hides, nearest first; once a second stroke begins with nothing
+    /// to see and the work goes on, over all of the place that was seen dirty.
     void rubWhatIsSeen(const SeenTool& tool);
     /// Carries the tool's tip to and fro over a part of the window, in rows so far apart.
     void sweep(const SeenTool& tool, const Rect& area, float rowSpacing = kRowSpacing);
