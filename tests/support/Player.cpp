@@ -139,7 +139,6 @@ void Player::carryTip(const SeenTool& tool, Vec2 point) {
 void Player::rubWhatIsSeen(const SeenTool& tool) {
     constexpr int kLooksPerStroke = 12;
     constexpr int kSpotsPerLook = 3;
-    constexpr float kSpotRadius = 30;
     if (pickUp(tool)) {
         // What has been tried is given up for this stroke, or a spot out of reach would hold the player for ever.
         std::vector<Vec2> tried;
@@ -156,18 +155,23 @@ void Player::rubWhatIsSeen(const SeenTool& tool) {
             if (dirt.size() * 5 < dirtAtStart_ * 3) reach(Moment::Halfway);
             // A small job would be over between two looks, before anyone had seen it half done.
             const bool isWatched = onMoment && momentsReached_ <= static_cast<int>(Moment::Halfway);
-            for (int spot = 0; spot < (isWatched ? 1 : kSpotsPerLook); ++spot) {
-                std::erase_if(dirt, [&](Vec2 point) {
-                    return std::ranges::any_of(tried, [&](Vec2 done) { return distance(done, point) < kSpotRadius; });
-                });
-                if (dirt.empty()) break;
-                const Vec2 from = tried.empty() ? randomOf(dirt) : tried.back();
-                tried.push_back(std::ranges::min(dirt, {}, [&](Vec2 point) { return distance(from, point); }));
-                carryTip(tool, tried.back());
-            }
+            rubSpots(tool, std::move(dirt), tried, isWatched ? 1 : kSpotsPerLook);
         }
     }
     game.release();
+}
+
+void Player::rubSpots(const SeenTool& tool, std::vector<Vec2> dirt, std::vector<Vec2>& tried, int spots) {
+    constexpr float kSpotRadius = 30;
+    for (int spot = 0; spot < spots; ++spot) {
+        std::erase_if(dirt, [&](Vec2 point) {
+            return std::ranges::any_of(tried, [&](Vec2 done) { return distance(done, point) < kSpotRadius; });
+        });
+        if (dirt.empty()) break;
+        const Vec2 from = tried.empty() ? randomOf(dirt) : tried.back();
+        tried.push_back(std::ranges::min(dirt, {}, [&](Vec2 point) { return distance(from, point); }));
+        carryTip(tool, tried.back());
+    }
 }
 
 void Player::sweep(const SeenTool& tool, const Rect& area, float rowSpacing) {

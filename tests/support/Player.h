@@ -92,6 +92,8 @@ private:
     void beginStage(const std::string& name);
     [[nodiscard]] bool isStillRubbing() const;
     void carryTip(const SeenTool& tool, Vec2 point);
+    /// Within a stroke: to so many spots of the dirt in turn, each the nearest to the last, other than those tried.
+    void rubSpots(const SeenTool& tool, std::vector<Vec2> dirt, std::vector<Vec2>& tried, int spots);
     /// Within a stroke.
     void sweepRows(const SeenTool& tool, const Rect& area, float rowSpacing);
 
