@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "desktop/DesktopGame.h"
+#include "engine/platform/Memory.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -53,6 +54,7 @@ void writeToConsole(engine::LogLevel level, const std::string& line) {
 
 int main(int argc, char** argv) {
     using namespace desktop;
+    engine::keepLargeBlocksOutOfTheHeap();
     try {
         const auto options = Options::parse({argv + 1, argv + argc});
         if (options.help) {

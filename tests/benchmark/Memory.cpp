@@ -4,15 +4,11 @@
 
 #include "Figures.h"
 #include "engine/graphics/Renderer.h"
-#include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
-#include "support/MenuPlayer.h"
 #include "support/Player.h"
 
 namespace game::test {
 namespace {
-
-using engine::seedRandom;
 
 constexpr int kFramesPerDrawing = 15;  // enough for the GL driver to meet everything
 
@@ -23,16 +19,10 @@ double allocatedMiB() {
 }
 
 /// Ends on the level selection, looking the same each time, when the GL driver has let go of the last view.
-void playEveryLevel(HeadlessGame& game) {
+void playThrough(HeadlessGame& game) {
     Player player(game);
-    for (const LevelNumber level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
-        enterLevel(game, level);
-        ASSERT_TRUE(player.playLevel());
-        seedRandom(1);
-        game.pressBack();
-        ASSERT_NE(game.waitFor<LevelScreen>(), nullptr);
-        game.wait(1);
-    }
+    playEveryLevel(player);
+    game.wait(1);
 }
 
 TEST(Memory, TwoPlaythroughs) {
@@ -48,11 +38,11 @@ TEST(Memory, TwoPlaythroughs) {
     };
     game.waitFor<MainScreen>();
     printFigure("Headless and silent: resident on the main screen", residentMiB(getpid()), "MiB");
-    playEveryLevel(game);
+    playThrough(game);
     const double resident = residentMiB(getpid());
     const double allocated = allocatedMiB();
     printFigure("Resident after one playthrough", resident, "MiB");
-    playEveryLevel(game);
+    playThrough(game);
     printFigure("Growth over a second: resident", residentMiB(getpid()) - resident, "MiB");
     printFigure("Growth over a second: allocated", allocatedMiB() - allocated, "MiB", goal::kGrowthMiB);
     printFigure("Peak, with the test player's screenshots", peakResidentMiB(getpid()), "MiB", goal::kPeakMiB);

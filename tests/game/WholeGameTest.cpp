@@ -86,5 +86,19 @@ TEST(WholeGame, IsPlayedFromTheSplashThroughEveryViewToTheLastSticker) {
     EXPECT_THAT(linesCutOff(game.sounds), IsEmpty());
 }
 
+// Progress, stickers and the flags carry over from one playthrough to the next, and the progress wraps twice.
+TEST(WholeGame, IsPlayedThreeTimesThroughInOneRun) {
+    HeadlessGame game;
+    Player player(game);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(format("playthrough %d", round));
+        playEveryLevel(player);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(check_progress_value, 42) << "3 times 57 steps of 2, less 100 twice";
+    EXPECT_EQ(Stricker_check, 7);
+    EXPECT_EQ(player.stickerWallsSeen, 7);
+}
+
 }  // namespace
 }  // namespace game::test

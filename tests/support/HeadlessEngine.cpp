@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Window.h"
 #include "shell/Design.h"
 
@@ -22,6 +23,8 @@ void openWindowOnce() {
     // Each run compiles its shaders afresh: the driver's disk cache is shared with every other run, and the thread that
     // writes it is still busy as the process ends, where it trips the leak checker of a sanitizing build.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    // As the program does.
+    engine::keepLargeBlocksOutOfTheHeap();
     // Never closed. The pointer must stay in memory, or the leak checker takes the window for lost.
     [[gnu::used]] static const Window* const kWindow = new Window({.size = {1280, 768}, .headless = true});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/LevelScreen.h"
 #include "menus/StickerView.h"
 #include "support/LevelScripts.h"
 #include "support/MenuPlayer.h"
@@ -99,6 +100,8 @@ void Player::beginStage(const std::string& name) {
     stage_ = name;
     momentsReached_ = 0;
     dirtAtStart_ = 0;
+    dirtyArea_ = {};
+    cleanLooks_ = 0;
 }
 
 bool Player::pickUp(const SeenTool& tool) {
@@ -136,41 +139,54 @@ void Player::carryTip(const SeenTool& tool, Vec2 point) {
 void Player::rubWhatIsSeen(const SeenTool& tool) {
     constexpr int kLooksPerStroke = 12;
     constexpr int kSpotsPerLook = 3;
-    constexpr float kSpotRadius = 30;
     if (pickUp(tool)) {
         // What has been tried is given up for this stroke, or a spot out of reach would hold the player for ever.
         std::vector<Vec2> tried;
         for (int look = 0; look < kLooksPerStroke && isStillRubbing(); ++look) {
             auto dirt = seenDirt(game);
+            for (const Vec2 point : dirt) dirtyArea_ = dirtyArea_.united(Rect::around(point, {1, 1}));
+            // A canvas may hide more than it shows, where it is the same as what lies under it. When a second
+            // stroke finds nothing more to see and the work goes on, the whole place that was dirty is gone over.
+            if (look == 0 && dirt.empty() && ++cleanLooks_ > 1 && !dirtyArea_.isEmpty()) {
+                sweepRows(tool, dirtyArea_, kRowSpacing);
+                break;
+            }
             dirtAtStart_ = std::max(dirtAtStart_, dirt.size());
             if (dirt.size() * 5 < dirtAtStart_ * 3) reach(Moment::Halfway);
             // A small job would be over between two looks, before anyone had seen it half done.
             const bool isWatched = onMoment && momentsReached_ <= static_cast<int>(Moment::Halfway);
-            for (int spot = 0; spot < (isWatched ? 1 : kSpotsPerLook); ++spot) {
-                std::erase_if(dirt, [&](Vec2 point) {
-                    return std::ranges::any_of(tried, [&](Vec2 done) { return distance(done, point) < kSpotRadius; });
-                });
-                if (dirt.empty()) break;
-                const Vec2 from = tried.empty() ? randomOf(dirt) : tried.back();
-                tried.push_back(std::ranges::min(dirt, {}, [&](Vec2 point) { return distance(from, point); }));
-                carryTip(tool, tried.back());
-            }
+            rubSpots(tool, std::move(dirt), tried, isWatched ? 1 : kSpotsPerLook);
         }
     }
     game.release();
 }
 
-void Player::sweep(const SeenTool& tool, const Rect& area, float rowSpacing) {
-    if (pickUp(tool)) {
-        const int rows = static_cast<int>(std::ceil(area.height / rowSpacing));
-        for (int row = 0; row <= rows && isStillRubbing(); ++row) {
-            const float y = area.top() - area.height * static_cast<float>(row) / static_cast<float>(rows);
-            carryTip(tool, {row % 2 == 0 ? area.right() : area.x, y});
-            carryTip(tool, {row % 2 == 0 ? area.x : area.right(), y});
-            if (row >= rows / 3 && isStillRubbing()) reach(Moment::Halfway);
-        }
+void Player::rubSpots(const SeenTool& tool, std::vector<Vec2> dirt, std::vector<Vec2>& tried, int spots) {
+    constexpr float kSpotRadius = 30;
+    for (int spot = 0; spot < spots; ++spot) {
+        std::erase_if(dirt, [&](Vec2 point) {
+            return std::ranges::any_of(tried, [&](Vec2 done) { return distance(done, point) < kSpotRadius; });
+        });
+        if (dirt.empty()) break;
+        const Vec2 from = tried.empty() ? randomOf(dirt) : tried.back();
+        tried.push_back(std::ranges::min(dirt, {}, [&](Vec2 point) { return distance(from, point); }));
+        carryTip(tool, tried.back());
     }
+}
+
+void Player::sweep(const SeenTool& tool, const Rect& area, float rowSpacing) {
+    if (pickUp(tool)) sweepRows(tool, area, rowSpacing);
     game.release();
+}
+
+void Player::sweepRows(const SeenTool& tool, const Rect& area, float rowSpacing) {
+    const int rows = std::max(static_cast<int>(std::ceil(area.height / rowSpacing)), 1);
+    for (int row = 0; row <= rows && isStillRubbing(); ++row) {
+        const float y = area.top() - area.height * static_cast<float>(row) / static_cast<float>(rows);
+        carryTip(tool, {row % 2 == 0 ? area.right() : area.x, y});
+        carryTip(tool, {row % 2 == 0 ? area.x : area.right(), y});
+        if (row >= rows / 3 && isStillRubbing()) reach(Moment::Halfway);
+    }
 }
 
 void Player::popBubble(const std::string& picture) {
@@ -204,6 +220,17 @@ void Player::takePhoto() {
     game.waitForInput();
     game.tapPicture("Setting_camera.png");
     closeAlbum(game);
+}
+
+void playEveryLevel(Player& player) {
+    HeadlessGame& game = player.game;
+    for (const LevelNumber level : {kBathroom, kBedroom, kKitchen, kDecoration}) {
+        enterLevel(game, level);
+        ASSERT_TRUE(player.playLevel());
+        engine::seedRandom(1);
+        game.pressBack();
+        ASSERT_NE(game.waitFor<LevelScreen>(), nullptr);
+    }
 }
 
 }  // namespace game::test

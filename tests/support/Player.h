@@ -33,6 +33,8 @@ struct SeenTool {
 /// Plays the levels as a child who understands them would. It looks at the scene, and sets no game state.
 class Player {
 public:
+    static constexpr float kRowSpacing = 50;
+
     /// Each stage of a view after the first has a beginning, and may have a halfway, of its own.
     enum class Moment { Start, NextStage, Halfway, Finished };
 
@@ -54,10 +56,11 @@ public:
 
     // For scripts
 
-    /// Carries the tool's tip to whatever a canvas still hides, nearest first.
+    /// Carries the tool's tip to whatever a canvas still hides, nearest first; once a second stroke begins with nothing
+    /// to see and the work goes on, over all of the place that was seen dirty.
     void rubWhatIsSeen(const SeenTool& tool);
     /// Carries the tool's tip to and fro over a part of the window, in rows so far apart.
-    void sweep(const SeenTool& tool, const Rect& area, float rowSpacing = 50);
+    void sweep(const SeenTool& tool, const Rect& area, float rowSpacing = kRowSpacing);
     /// Taps one of the ten bubbles that show the picture.
     void popBubble(const std::string& picture);
     /// Takes a sprite by its middle and lets go with the finger at a point of the level's layer.
@@ -89,10 +92,20 @@ private:
     void beginStage(const std::string& name);
     [[nodiscard]] bool isStillRubbing() const;
     void carryTip(const SeenTool& tool, Vec2 point);
+    /// Within a stroke: to so many spots of the dirt in turn, each the nearest to the last, other than those tried.
+    void rubSpots(const SeenTool& tool, std::vector<Vec2> dirt, std::vector<Vec2>& tried, int spots);
+    /// Within a stroke.
+    void sweepRows(const SeenTool& tool, const Rect& area, float rowSpacing);
 
     std::string stage_;
     int momentsReached_ = 0;
     std::size_t dirtAtStart_ = 0;
+    Rect dirtyArea_;  ///< around all that was seen dirty in this stage
+    int cleanLooks_ = 0;
 };
+
+/// From level selection, plays the four levels in their order, each to its photo and back to level selection. The
+/// random numbers start again after each level, so that the player draws the same each time round.
+void playEveryLevel(Player& player);
 
 }  // namespace game::test
