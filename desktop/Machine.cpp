@@ -26,7 +26,7 @@ void settleHomeFolder() {
 }
 
 fs::path homeFolder() {
-    const fs::path home = g_get_home_dir();
+    fs::path home = g_get_home_dir();
     if (!home.is_absolute()) {
         throw std::runtime_error("no home folder: HOME is no absolute path, and the password database names none");
     }

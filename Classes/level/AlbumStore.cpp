@@ -100,6 +100,7 @@ std::vector<int> AlbumStore::unlistedPhotos() const {
     }
     std::ranges::sort(found);
     std::vector<int> oldestFirst;
+    oldestFirst.reserve(found.size());
     for (const auto& [time, id] : found) oldestFirst.push_back(id);
     return oldestFirst;
 }

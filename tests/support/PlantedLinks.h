@@ -15,17 +15,16 @@ class LinkAtEveryTemporaryName {
 public:
     explicit LinkAtEveryTemporaryName(std::filesystem::path target) {
         static int planters = 0;
-        engine::setTemporaryNames(
-            [this, target = std::move(target), number = ++planters](const std::filesystem::path& file) {
-                const auto guessed =
-                    file.parent_path() / ("." + file.filename().string() + ".guessed-" + std::to_string(number));
-                if (std::ranges::find(planted, guessed) != planted.end()) {
-                    return file.parent_path() / ("." + file.filename().string() + ".free");
-                }
-                std::filesystem::create_symlink(target, guessed);
-                planted.push_back(guessed);
-                return guessed;
-            });
+        engine::setTemporaryNames([this, target = std::move(target),
+                                   number = ++planters](const std::filesystem::path& file) {
+            auto guessed = file.parent_path() / ("." + file.filename().string() + ".guessed-" + std::to_string(number));
+            if (std::ranges::find(planted, guessed) != planted.end()) {
+                return file.parent_path() / ("." + file.filename().string() + ".free");
+            }
+            std::filesystem::create_symlink(target, guessed);
+            planted.push_back(guessed);
+            return guessed;
+        });
     }
     ~LinkAtEveryTemporaryName() { engine::setTemporaryNames(nullptr); }
     LinkAtEveryTemporaryName(const LinkAtEveryTemporaryName&) = delete;
