@@ -47,7 +47,9 @@ TEST(PicturesKills, NoCopyInPicturesIsEverFoundHalfWritten) {
     const ScratchFolder folder;
     const std::string content = picture();
     ASSERT_TRUE(engine::writeFile(folder.path() / "Image_Save.png", content));
+    // There already, as a user's Pictures folder is: a kill that comes before the first copy leaves nothing to look at.
     const fs::path pictures = folder.path() / "Pictures";
+    fs::create_directories(pictures);
     std::mt19937 random(kKills);
     int copiesSeen = 0;
     for (int round = 1; round <= kKills && !HasFailure(); ++round) {
