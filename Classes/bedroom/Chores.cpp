@@ -49,10 +49,8 @@ std::vector<Node*> addStencilledWall(LevelLayer& level) {
 std::vector<Node*> addPatternedWall(LevelLayer& level) {
     level.addBackground(kWall);
     std::vector<Node*> patterns;
-    for (const Vec2 place : kPatternPlaces) {
-        patterns.push_back(level.addPicture(kWallPattern, place));
-        level.addPicture(kPatternShine, place + Vec2{10, 30});
-    }
+    for (const Vec2 place : kPatternPlaces) patterns.push_back(level.addPicture(kWallPattern, place));
+    for (const Vec2 place : kPatternPlaces) level.addPicture(kPatternShine, place + Vec2{10, 30});
     return patterns;
 }
 

@@ -43,8 +43,8 @@ constexpr std::array<Furnishing, 10> kWorkSoFar{{
     {kPatternShine, {541, 614}, 0.6f},
     {kPatternShine, {697, 711}, 0.7f},
     {kPatternShine, {870, 614}, 0.6f},
-    {kFirstPillow, {590, 359}, 0.8f},
-    {kSecondPillow, {843, 357}, 0.8f},
+    {kFirstPillow, {843, 357}, 0.8f},
+    {kSecondPillow, {590, 359}, 0.8f},
     {kClock, {345, 420}, 0.8f},
 }};
 

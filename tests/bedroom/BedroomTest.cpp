@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "level/AlbumStore.h"
+#include "level/Motions.h"
 #include "menus/AlbumView.h"
 #include "menus/LevelScreen.h"
 #include "shell/Routes.h"
@@ -225,6 +226,44 @@ TEST_F(BedroomTest, AJewelPutAwayLeavesTheTableAndNothingTakesItsPlace) {
     EXPECT_THAT(pictures, ElementsAre("Phs2_Dressing_Table_BG2.png", "Phs2_Dressing_Table_Objects2.png",
                                       "Phs2_Dressing_Table_Objects3.png", "Phs2_Dressing_Table_Objects4.png",
                                       "Phs2_Dressing_Table_Objects5.png", "Phs2_Dressing_Table_Objects7.png"));
+}
+
+TEST_F(BedroomTest, TheBedBehindTheGirlHasTheFirstPillowOnTheRight) {
+    open(12);
+    struct Case {
+        const char* picture;
+        Vec2 position;
+    };
+    for (const Case& pillow : {Case{kPillow, {843, 357}}, Case{"Phs2_BedView_Pillow2.png", {590, 359}}}) {
+        SCOPED_TRACE(pillow.picture);
+        const Sprite* sprite = findPicture(pillow.picture);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->position(), pillow.position);
+        EXPECT_NEAR(sprite->scale().x, 0.8f * kNarrowPicture, 1e-4f);
+        EXPECT_NEAR(sprite->scale().y, 0.8f, 1e-4f);
+    }
+}
+
+TEST_F(BedroomTest, HeartBubblesAndTheirPuffsAreNotNarrowed) {
+    constexpr const char* kHeart = "Phs1_Common_View_Balloon1.png";
+    // Whichever way a heart has turned by now.
+    const auto areaScale = [](const Node& node) {
+        const Transform toWindow = node.toWorld();
+        return std::abs(toWindow.xAxis.x * toWindow.yAxis.y - toWindow.xAxis.y * toWindow.yAxis.x);
+    };
+    for (const int view : {8, 17}) {
+        SCOPED_TRACE(view);
+        open(view);
+        const auto hearts = findPictures(kHeart);
+        ASSERT_THAT(hearts, SizeIs(10));
+        for (const Sprite* heart : hearts) EXPECT_NEAR(areaScale(*heart), 1, 1e-3f);
+
+        game.tapPicture(kHeart);
+        game.wait(0.2f);
+        const Sprite* puff = findPicture("Monster1_right.png");
+        ASSERT_NE(puff, nullptr);
+        EXPECT_EQ(puff->scale(), (Vec2{0.6f, 0.6f}));
+    }
 }
 
 TEST_F(BedroomTest, ATargetRingLooksRoundAndStillCatchesInItsWholeBox) {
