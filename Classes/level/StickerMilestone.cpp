@@ -25,9 +25,6 @@ void StickerMilestone(Progress_bar& progress) {
         Is_StickerView = true;
         ++Stricker_check;
         pushSceneScaled(routes.stickerWall());
-        // The level's sounds wait with it, rather than run on under the wall's voice.
-        audio().pauseAllEffects();
-        progress.scheduleOnce("uncovered", 0, [] { audio().resumeAllEffects(); });
     }
     if (check_progress_value >= kFullBar) check_progress_value = 0;
     progress.progress_Timer->setPercentage(static_cast<float>(check_progress_value));

@@ -16,6 +16,9 @@ namespace {
 constexpr int kBackdropZ = 1;
 constexpr int kStripZ = 20;
 constexpr int kButtonZ = 50;
+constexpr int kParkedZ = 100;
+/// Far beyond the window, where no touch reaches.
+constexpr Vec2 kParkedAt{8500000, 720};
 
 constexpr float kPanelSpacing = kDesignSize.width / 2;
 constexpr float kPanelTilt = 5;
@@ -32,6 +35,8 @@ AlbumView::AlbumView() : store_(which_level) {
     isAlbumViewOpen = true;
     isMainScreen = false;
     isDelete = false;
+    // Two buttons kept out of sight; nothing uses them.
+    for (const char* picture : {"Setting_Menu.png", "Setting_nxt.png"}) addSprite(*this, picture, kParkedAt, kParkedZ);
 
     closeButton_ = addButton("Setting_Pre.png", 100 - sideInset());
     homeButton_ = addButton("Setting_Menu.png", 900 + sideInset());

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kUnderTheLabel = -1;
-
 ActionRef swing() {
     return act::forever(act::rotateTo(1, -10), act::rotateTo(2, 10), act::rotateTo(1, 0));
 }
@@ -35,9 +33,6 @@ LevelCard::LevelCard(const Setup& setup)
     label->setColor(kBlack);
     label->setPosition(setup.nameAt + Vec2{0, setup.labelLift});
     label->run(swing());
-    // Centred on the letters, which stand higher in their lines in some scripts than in others.
-    const Vec2 plateAt{label->size().centre().x, label->ink().centre().y};
-    addSprite(*label, format("LS_Name_Plate%d.png", number_), plateAt, kUnderTheLabel);
 }
 
 void LevelCard::pop(std::function<void()> then) {

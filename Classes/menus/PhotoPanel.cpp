@@ -7,6 +7,7 @@ namespace {
 
 constexpr Rect kShownPart{280, 40, 680, 680};
 constexpr int kPhotoZ = -1;
+constexpr int kButtonZ = 10;
 
 }  // namespace
 
@@ -17,7 +18,9 @@ PhotoPanel::PhotoPanel(const Handler& onDelete, const Handler& onSave)
 
 MenuItem* PhotoPanel::addButton(const std::string& picture, float offset, const Handler& handler) {
     const auto onTap = [this, handler](MenuItem& /*sender*/) { handler(*this); };
-    return addMenuItem(*this, make<MenuItem>(picture, onTap), {size().width / 2 + offset, 70});
+    MenuItem* button = addMenuItem(*this, make<MenuItem>(picture, onTap), {size().width / 2 + offset, 70});
+    button->parent()->setZ(kButtonZ);
+    return button;
 }
 
 void PhotoPanel::showPhoto(int id, const std::filesystem::path& file) {

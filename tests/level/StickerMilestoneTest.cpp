@@ -51,15 +51,17 @@ TEST(StickerMilestone, AtTheEntryOfALevelWaitsForTheTransitionToEnd) {
     EXPECT_EQ(director().runningScene(), Player::level()->parent());
 }
 
-TEST(StickerMilestone, TheLevelsSoundsWaitUnderTheWall) {
+TEST(StickerMilestone, TheLevelsSoundsPlayOnUnderTheWall) {
     HeadlessGame game;
     check_progress_value = 20;
     openView(game, kBathroom, 3);
     ASSERT_TRUE(game.waitUntil(isWallUp, 1));
-    EXPECT_THAT(game.sounds.loops(), testing::IsEmpty());
+    EXPECT_FALSE(game.sounds.areEffectsPaused);
+    EXPECT_THAT(game.sounds.loops(), testing::ElementsAre("Shower.mp3"));
     game.application().enterBackground();
-    game.application().enterForeground();
     EXPECT_THAT(game.sounds.loops(), testing::IsEmpty());
+    game.application().enterForeground();
+    EXPECT_THAT(game.sounds.loops(), testing::ElementsAre("Shower.mp3"));
 
     leaveStickerWall(game);
     EXPECT_THAT(game.sounds.loops(), testing::ElementsAre("Shower.mp3"));

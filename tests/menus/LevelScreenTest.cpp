@@ -71,10 +71,8 @@ TEST_F(TheLevelScreen, EveryCardNameFitsLegiblyInEveryLanguage) {
             EXPECT_LE(label.size().width, card == 3 ? 250 : 200);
             EXPECT_GE(label.font().size, 22);
             EXPECT_EQ(countMissingGlyphs(label.text(), label.font()), 0);
-            // The letters sit in the middle of their plate, whatever the script's line metrics.
-            ASSERT_EQ(label.children().size(), 1);
-            const Rect plate = label.children().front()->boundingBox();
-            EXPECT_NEAR(plate.top() - label.ink().top(), label.ink().y - plate.y, 2);
+            // The name alone swings over the house: nothing is laid behind it.
+            EXPECT_THAT(label.children(), IsEmpty());
             names += label.text() + " ";
         }
         if (std::ranges::find(kShapedScripts, code) != kShapedScripts.end()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/DrawOrder.h"
+#include "menus/StickerView.h"
 #include "support/LevelScripts.h"
 
 namespace game::test {
@@ -39,6 +40,11 @@ const T* findIn(Scene& scene) {
 
 bool isSame(const std::weak_ptr<const Node>& held, const Node* node) {
     return node != nullptr && !held.expired() && held.lock().get() == node;
+}
+
+/// A level that the sticker wall lies over waits beneath it, and its sounds play on.
+bool isUnderTheWall(const std::weak_ptr<const Node>& held, Scene* running) {
+    return !held.expired() && running != nullptr && findIn<StickerView>(*running) != nullptr;
 }
 
 }  // namespace
@@ -115,15 +121,17 @@ void Referee::checkLoops() {
                                 describe(owner)};
     }
     const bool isSettled = !director().isChangingScene();
-    const Node* scene = director().runningScene();
+    Scene* scene = director().runningScene();
     for (auto loop = loops_.begin(); loop != loops_.end();) {
         const auto& effect = played[loop->first];
         if (effect.stoppedAt) {
             loop = loops_.erase(loop);
             continue;
         }
-        if (isSettled && !effect.isPaused && !isSame(loop->second.before, scene) &&
-            !isSame(loop->second.after, scene)) {
+        const bool belongsHere = isSame(loop->second.before, scene) || isSame(loop->second.after, scene) ||
+                                 isUnderTheWall(loop->second.before, scene) ||
+                                 isUnderTheWall(loop->second.after, scene);
+        if (isSettled && !effect.isPaused && !belongsHere) {
             fault("loop: " + effect.file + " of " + loop->second.startedIn,
                   format("the loop %s, started in %s, sounds on in %s", effect.file.c_str(),
                          loop->second.startedIn.c_str(), whereWeAre().c_str()));

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -252,6 +253,18 @@ TEST(Soak, TheRefereeTellsEachKindOfFault) {
         },
         "a picture is missing");
     EXPECT_EQ(referee.faults(), 4);
+}
+
+TEST(Soak, TheRefereeLetsALevelsLoopSoundOnUnderTheStickerWall) {
+    HeadlessGame game;
+    Referee referee(game, 1);
+    game.afterStep = [&] { referee.afterStep(); };
+    check_progress_value = 20;
+    openView(game, kBathroom, 3);
+    ASSERT_TRUE(game.waitUntil([] { return find<StickerView>() != nullptr; }, 1));
+    game.wait(2);
+    ASSERT_THAT(game.sounds.loops(), testing::Contains("Shower.mp3"));
+    EXPECT_EQ(referee.faults(), 0);
 }
 
 }  // namespace
