@@ -107,6 +107,22 @@ TEST_F(BathroomTest, ATapPopsOneOfTheBubblesUnderItAndNoneThatIsSpentAndTheTenth
     EXPECT_EQ(cheers, 3) << "on every third pop";
 }
 
+TEST_F(BathroomTest, EveryBubbleIsDrawnAtItsPicturesOwnSize) {
+    for (const auto& [view, picture] : {std::pair{5, "Phs1_Common_View_Balloon6.png"},
+                                        {7, "Phs1_Common_View_Balloon1.png"},
+                                        {12, "Phs1_Common_View_Balloon6.png"},
+                                        {17, "Phs1_Common_View_Balloon1.png"}}) {
+        SCOPED_TRACE(view);
+        open(view);
+        const auto films = findPictures(picture);
+        ASSERT_THAT(films, SizeIs(10));
+        for (const Sprite* film : films) {
+            EXPECT_EQ(film->parent()->scale(), (Vec2{1, 1}));
+            EXPECT_EQ(film->scale(), (Vec2{1, 1}));
+        }
+    }
+}
+
 TEST_F(BathroomTest, NoToolCanBeTakenAgainOnItsWayOut) {
     for (const auto& [view, tool] : {std::pair{2, kMop.picture},
                                      {8, "Phs1_BathRoom_ZoomView_Spray2.png"},
