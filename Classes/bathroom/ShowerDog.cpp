@@ -81,7 +81,6 @@ void ShowerDog::onDragged(Vec2 /*finger*/) {
 
 void ShowerDog::complete() {
     toolSound().onDone();
-    park(arrow_);
     level_.burst({610, 380});
     tool().leave();
     audio().playEffect("HE LOVES COOL WATER .mp3");

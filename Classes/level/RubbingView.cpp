@@ -59,7 +59,9 @@ void RubbingView::praiseHalfway() {
 void RubbingView::complete() {
     onCleaned();
     toolSound().onDone();
-    RubbingView::onLetGo();
+    // The guide arrow is left as it stands: only a stroke over it, or a release, puts it away.
+    park(shine_);
+    park(&stamp());
     canvas_->clear();
     level_.burst(setup_.burst);
     tool().leave();

@@ -107,6 +107,43 @@ TEST_F(BathroomTest, ATapPopsOneOfTheBubblesUnderItAndNoneThatIsSpentAndTheTenth
     EXPECT_EQ(cheers, 3) << "on every third pop";
 }
 
+TEST_F(BathroomTest, EveryBubbleIsDrawnAtItsPicturesOwnSize) {
+    for (const auto& [view, picture] : {std::pair{5, "Phs1_Common_View_Balloon6.png"},
+                                        {7, "Phs1_Common_View_Balloon1.png"},
+                                        {12, "Phs1_Common_View_Balloon6.png"},
+                                        {17, "Phs1_Common_View_Balloon1.png"}}) {
+        SCOPED_TRACE(view);
+        open(view);
+        const auto films = findPictures(picture);
+        ASSERT_THAT(films, SizeIs(10));
+        for (const Sprite* film : films) {
+            EXPECT_EQ(film->parent()->scale(), (Vec2{1, 1}));
+            EXPECT_EQ(film->scale(), (Vec2{1, 1}));
+        }
+    }
+}
+
+TEST_F(BathroomTest, AShowerThatNeverReachedTheArrowLeavesItBobbingWhenTheDogDrips) {
+    const LevelLayer& level = open(3);
+    game.press({900, 450});
+    ASSERT_TRUE(level.isHolding());
+    const Sprite* arrow = findPicture("Arrow_Indication.png");
+    ASSERT_LT(distance(arrow->position(), {610, 530}), 11);
+
+    // The spray lands 140 left of and 50 below the finger: along these rows it wets every drop and stays under the
+    // arrow.
+    const Vec2 spray{-140, -50};
+    for (int pass = 0; pass < 3 && !level.isFinished(); ++pass) {
+        for (const float y : {410.0f, 340.0f, 270.0f}) {
+            game.slideTo(Vec2{480, y} - spray, 10);
+            game.slideTo(Vec2{720, y} - spray, 10);
+        }
+    }
+    ASSERT_TRUE(level.isFinished());
+    game.wait(0.5f);
+    EXPECT_LT(distance(arrow->position(), {610, 530}), 11);
+}
+
 TEST_F(BathroomTest, NoToolCanBeTakenAgainOnItsWayOut) {
     for (const auto& [view, tool] : {std::pair{2, kMop.picture},
                                      {8, "Phs1_BathRoom_ZoomView_Spray2.png"},

@@ -104,13 +104,14 @@ TEST_F(DecorateRoomTest, APhotoThatCannotBeSavedIsToldAndTheCameraComesBack) {
     EXPECT_THAT(album.photos(), SizeIs(1));
 }
 
-TEST_F(DecorateRoomTest, ATouchThatTakesAnOrnamentFromTheCameraTakesNoPhoto) {
+TEST_F(DecorateRoomTest, ATouchThatTakesAnOrnamentFromTheCameraAlsoTakesAPhoto) {
     open();
     drag({800, 335}, kCameraPlace - Vec2{0, 70});
-    drag(kCameraPlace, {500, 300});
+    game.press(Player::inWindow(kCameraPlace));
 
-    EXPECT_THAT(placesOf(kFirstPot), ElementsAre(Vec2{500, 370}));
-    EXPECT_THAT(album.photos(), IsEmpty());
+    EXPECT_TRUE(Player::level()->isHolding());
+    EXPECT_EQ(game.sounds.timesPlayed("CAMERA CLICK.mp3"), 1);
+    EXPECT_THAT(album.photos(), SizeIs(1));
 }
 
 TEST_F(DecorateRoomTest, NothingIsPlayedBetweenTheClickAndTheAlbumWhenAnEarlierLockEnds) {
