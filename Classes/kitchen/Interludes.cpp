@@ -7,11 +7,11 @@
 namespace game::kitchen {
 namespace {
 
-void addCheering(LevelLayer& level) {
+void addCheering(LevelLayer& level, bool withShadow) {
     constexpr float kDelay = 0.7f;
     auto* wall = addWideBackground(level, kWall);
     wall->run(act::sequence(act::delay(kDelay), SoundAction::create("ending particle.mp3", 2.61f)));
-    addCheeringGirl(level, kDelay);
+    addCheeringGirl(level, kDelay, withShadow);
 }
 
 constexpr BubbleSetup kBubbles{
@@ -30,12 +30,14 @@ constexpr BubbleSetup kDishes = [] {
 
 }  // namespace
 
-const PopBubblesSetup kSoapBubbles{.addScenery = addCheering,
+const PopBubblesSetup kSoapBubbles{.addScenery = [](LevelLayer& level) { addCheering(level, true); },
                                    .bubbles = kBubbles,
                                    .line = "YOU DID AN AMAZING JOB NOW POP THE BUBBLES .mp3",
                                    .lineSeconds = 4.27f};
 
-const PopBubblesSetup kFlyingDishes{
-    .addScenery = addCheering, .bubbles = kDishes, .line = "it's time to collect the plates.mp3", .lineSeconds = 2.08f};
+const PopBubblesSetup kFlyingDishes{.addScenery = [](LevelLayer& level) { addCheering(level, false); },
+                                    .bubbles = kDishes,
+                                    .line = "it's time to collect the plates.mp3",
+                                    .lineSeconds = 2.08f};
 
 }  // namespace game::kitchen

@@ -4,16 +4,7 @@
 #include "level/Guides.h"
 
 namespace game::kitchen {
-namespace {
-
-constexpr float kLooseScale = 0.72f;
-constexpr float kLooseTilt = 7;
-constexpr float kSecondsHome = 0.3f;
-
-}  // namespace
-
-LayTiles::LayTiles(LevelLayer& level)
-    : CarryView(level, {.heldZ = 3, .secondsHome = kSecondsHome, .secondsToNextView = 2}) {
+LayTiles::LayTiles(LevelLayer& level) : CarryView(level, {.heldZ = 3, .secondsHome = 0.3f, .secondsToNextView = 2}) {
     level.addBackground(kWall);
     addBareWall(level, 1);
     addGlue(level);
@@ -30,9 +21,6 @@ LayTiles::LayTiles(LevelLayer& level)
 
 void LayTiles::addTile(Vec2 from, Vec2 home) {
     auto* tile = level_.addPicture("Tiles.png", from, 2);
-    tile->setScale(kLooseScale);
-    tile->setRotation(kLooseTilt);
-    tile->addChild(make<Sprite>("Tiles_Glow.png"), -1)->setPosition(tile->size().centre());
     tile->run(act::sequence(act::delay(1), act::moveTo(0.5f, home)));
     pieces_.add(tile, home);
 }
@@ -43,25 +31,15 @@ void LayTiles::addGap(Vec2 corner, Vec2 tilePlace, Vec2 markerPlace) {
     gaps_.push_back({{corner.x, corner.y, 200, 200}, tilePlace, marker});
 }
 
-void LayTiles::onTaken(const Piece& tile) {
-    CarryView::onTaken(tile);
-    tile.sprite->run(act::rotateTo(0.2f, 0));
-}
-
 bool LayTiles::land(const Piece& tile, Vec2 /*finger*/) {
     const auto gap =
         std::ranges::find_if(gaps_, [&](const Gap& each) { return each.catchment.contains(tile.sprite->position()); });
     if (gap == gaps_.end()) return false;
     tile.sprite->run(act::moveTo(0.2f, gap->tilePlace));
-    tile.sprite->children().front()->setVisible(false);  // its glow
     park(gap->marker);
     gaps_.erase(gap);
     audio().playEffect("New Tile Put.mp3");
     return true;
-}
-
-void LayTiles::onMissed(const Piece& tile) {
-    tile.sprite->run(act::spawn(act::scaleTo(kSecondsHome, kLooseScale), act::rotateTo(kSecondsHome, kLooseTilt)));
 }
 
 }  // namespace game::kitchen

@@ -4,8 +4,7 @@
 
 namespace game::kitchen {
 
-/// Any of the three tiles fits any of the three gaps. Until it is laid it lies small and askew, and glows, so that
-/// it is not taken for part of the wall.
+/// Any of the three tiles fits any of the three gaps.
 class LayTiles : public CarryView {
 public:
     explicit LayTiles(LevelLayer& level);
@@ -20,9 +19,7 @@ private:
     void addTile(Vec2 from, Vec2 home);
     void addGap(Vec2 corner, Vec2 tilePlace, Vec2 markerPlace);
 
-    void onTaken(const Piece& tile) override;
     bool land(const Piece& tile, Vec2 finger) override;
-    void onMissed(const Piece& tile) override;
 
     std::vector<Gap> gaps_;
 };

@@ -58,6 +58,11 @@ bool comesWithoutFade(int view) {
     return view == 15 || view == 16;
 }
 
+/// After the last pop input comes back with the pop's own lock, as after every other: the next view is not far off.
+bool isPopping(int view) {
+    return view == 10 || view == 18;
+}
+
 }  // namespace
 
 Phase3::Phase3() : LevelLayer(kFrame) {
@@ -78,7 +83,7 @@ void Phase3::PlayAppreciation() const {
 }
 
 void Phase3::onViewFinished() {
-    lockInputForGood();
+    if (!isPopping(viewNumber())) lockInputForGood();
     ++RunningScreen;
     PlayAppreciation();
 }

@@ -23,7 +23,7 @@ PlaceFlowerPot::PlaceFlowerPot(LevelLayer& level)
     shine->setScale({0.4f, 0.3f});
     shine->run(act::forever(act::fadeIn(1), act::delay(1), act::fadeOut(1), act::delay(3)));
 
-    girl_ = addGirl(level, {200, -80}, 2, 1);
+    girl_ = addGirl(level, {200, -80}, 2, 1, false);
     girl_->setAnimation(kAnimationTrack, kSad, false);
     plans().schedule("RandomAnimation", 0, [this] { RandomAnimation(); });
 

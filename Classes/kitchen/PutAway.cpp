@@ -18,11 +18,6 @@ constexpr Thing kOnTheTable[]{{{171, 288}, {905.354187f, 248.223663f}, 10, 5},
 constexpr Thing kOnTheDrainingBoard[]{
     {{775, 130}, {413, 134}, 5}, {{718, 246}, {296, 137}, 5}, {{844, 156}, {455, 134}, 10, 5, 1}};
 
-void setGlobalZWithStains(Node& thing, float z) {
-    thing.setGlobalZ(z);
-    for (const auto& stains : thing.children()) stains->setGlobalZ(z);
-}
-
 Sprite* addTableWithTray(LevelLayer& level) {
     addWideBackground(level, kTable);
     addTableDust(level, 0);
@@ -48,7 +43,6 @@ const PutAwaySetup kOntoTheTray{.addScenery = addTableWithTray,
 
 const PutAwaySetup kIntoTheSink{.addScenery = addSink,
                                 .pictures = "BassingView_Plate_%d.png",
-                                .stains = "BassingView_Stains_%d.png",
                                 .things = kOnTheDrainingBoard,
                                 .target = {320, 146},
                                 .fingerArea = {165, 108, 300, 150},
@@ -67,18 +61,14 @@ PutAway::PutAway(LevelLayer& level, const PutAwaySetup& setup)
       catcher_(setup.addScenery(level)) {
     int number = 0;
     for (const Thing& thing : setup.things) {
-        auto* sprite = level.addPicture(format(setup.pictures, ++number), thing.start);
-        if (setup.stains != nullptr) {
-            sprite->addChild(make<Sprite>(format(setup.stains, number)))->setPosition(sprite->size().centre());
-        }
-        pieces_.add(sprite);
+        pieces_.add(level.addPicture(format(setup.pictures, ++number), thing.start));
     }
     hints_.ShowHint(setup.things.front().start, setup.target, 1);
     level.say(setup.line, setup.lineSeconds, kLineDelay);
 }
 
 void PutAway::onTaken(const Piece& piece) {
-    setGlobalZWithStains(*piece.sprite, 1);
+    piece.sprite->setGlobalZ(1);
     hints_.HideHint();
     hints_.ShowTargerHint(setup_.target);
 }
@@ -89,7 +79,7 @@ bool PutAway::land(const Piece& piece, Vec2 finger) {
     if (catcher_ != nullptr ? !sprite.meets(*catcher_) : !setup_.fingerArea.contains(finger)) return false;
     sprite.run(act::eased(setup_.easeToPlace, act::moveTo(setup_.secondsToPlace, thingOf(piece).place)));
     sprite.setZ(thingOf(piece).zInPlace);
-    setGlobalZWithStains(sprite, 0);
+    sprite.setGlobalZ(0);
     audio().playEffect("Plates Put.mp3");
     return true;
 }
@@ -97,7 +87,7 @@ bool PutAway::land(const Piece& piece, Vec2 finger) {
 void PutAway::onMissed(const Piece& piece) {
     const Thing& thing = thingOf(piece);
     if (thing.zAfterMiss) piece.sprite->setZ(*thing.zAfterMiss);
-    setGlobalZWithStains(*piece.sprite, thing.globalZAfterMiss);
+    piece.sprite->setGlobalZ(thing.globalZAfterMiss);
     hints_.ShowHint(piece.home, setup_.target, 0.3f);
 }
 

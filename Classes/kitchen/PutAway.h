@@ -18,8 +18,7 @@ struct PutAwaySetup {
 
     /// Adds the room and narrows the layer. Returns the picture that a thing must meet, if there is one.
     Sprite* (*addScenery)(LevelLayer& level);
-    const char* pictures;          ///< with "%d" for the thing's number, from 1
-    const char* stains = nullptr;  ///< the same, for what is laid over them
+    const char* pictures;  ///< with "%d" for the thing's number, from 1
     std::span<const Thing> things;
     Vec2 target;      ///< where the hints lead
     Rect fingerArea;  ///< without a picture to meet, the finger must be lifted in here

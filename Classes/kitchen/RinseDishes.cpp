@@ -30,9 +30,10 @@ constexpr StrokeSetup kRinsing{.tool = kShower,
 
 RinseDishes::RinseDishes(LevelLayer& level) : StrokeView(level) {
     std::vector<Node*> soapy{level.addBackground(kSink)};
-    const auto addDish = [&](int number, Vec2 place, const char* foam) {
+    std::vector<Sprite*> foam;
+    const auto addDish = [&](int number, Vec2 place, const char* picture) {
         soapy.push_back(level.addPicture(format("BassingView_Plate_%d.png", number), place));
-        soapy.push_back(level.addPicture(foam, place, kBehindBackground));
+        soapy.push_back(foam.emplace_back(level.addPicture(picture, place)));
     };
     constexpr const char* kPlateFoam = "BassingView_Bubble_plate_1.png";
     addDish(1, {309, 189}, kPlateFoam);
@@ -40,6 +41,7 @@ RinseDishes::RinseDishes(LevelLayer& level) : StrokeView(level) {
     addDish(3, {245, 134}, kCupFoam);
 
     rubAway(soapy, kRinsing);
+    for (Sprite* each : foam) each->setVisible(false);
     trail().setPosition({30, tool().sprite().size().height - 55});
     level.say("AWESOME YOU CLEAN ALL THE PLATES .mp3", 2.79f, kLineDelay);
 }

@@ -20,13 +20,14 @@ constexpr StrokeSetup kWiping{.tool = handTool("TableView_sponge.png", {885, 487
 
 SpongeTable::SpongeTable(LevelLayer& level) : StrokeView(level) {
     auto* background = level.addBackground(kTable);
-    auto* dust = addTableDust(level, kBehindBackground);
-    water_ = addTableWater(level, kBehindBackground);
+    auto* dust = addTableDust(level, 1);
+    water_ = addTableWater(level, 2);
     shine_ = level.addPicture("Shine.png", {478, 227});
     shine_->setScale({0.7f, 0.4f});
     shine_->setOpacity(0);
 
     rubAway({background, dust, water_}, kWiping);
+    for (Sprite* dirt : {dust, water_}) dirt->setVisible(false);
     trail().setPosition(tool().sprite().size().centre());
     level.say("NOW USE THE SPONGE .mp3", 1.98f, kLineDelay);
 }

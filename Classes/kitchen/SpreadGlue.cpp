@@ -14,14 +14,15 @@ constexpr Vec2 kGlueTrack[]{{289, 514}, {350, 512}, {396, 487}, {342, 467}, {320
                             {346, 253}, {348, 197}, {452, 182}, {527, 179}, {629, 160}, {682, 242},
                             {615, 315}, {560, 233}, {510, 276}, {504, 315}};
 
-constexpr StrokeSetup kGluing{.tool = wallTool("SecondView_Glue.png", squeezing),
-                              .sound = loopWhileHeld("Glue Rub.mp3"),
-                              .trail = {"GlueParticle.plist", {-270, -100}, 2},
-                              .stampScale = {0.3f, 0.3f},
-                              .stampRotation = -20,
-                              .workingEnd = {-270, -100},
-                              .checkpoints = kGlueTrack,
-                              .exit = flyOff};
+constexpr StrokeSetup kGluing{
+    .tool = wallTool("SecondView_Glue.png", squeezing),
+    .sound = loopWhileHeld("Glue Rub.mp3"),
+    .trail = {.file = "GlueParticle.plist", .offset = {-270, -100}, .z = 2, .isParkedAtPickUp = false},
+    .stampScale = {0.3f, 0.3f},
+    .stampRotation = -20,
+    .workingEnd = {-270, -100},
+    .checkpoints = kGlueTrack,
+    .exit = flyOff};
 
 }  // namespace
 

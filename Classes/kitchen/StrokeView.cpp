@@ -49,7 +49,7 @@ void StrokeView::onPickedUp(Vec2 finger) {
     // One that is caught on its way is at home there from now on.
     tool().setHome(tool().position());
     lastFinger_ = finger;
-    if (!setup_.trail.isPartOfTool) park(trail_);
+    if (!setup_.trail.isPartOfTool && setup_.trail.isParkedAtPickUp) park(trail_);
     trail_->restart();
     plans().schedule(kCountingTimer, 0, [this] { checkisViewDone(); });
 }
@@ -87,7 +87,7 @@ void StrokeView::onLetGo() {
 }
 
 void StrokeView::checkisViewDone() {
-    if (coverage_->test(canvas_->stamp())) onCounted(coverage_->counted());
+    coverage_->test(canvas_->stamp());
     if (coverage_->isComplete()) complete();
 }
 

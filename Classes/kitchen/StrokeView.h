@@ -48,6 +48,8 @@ struct TrailSetup {
     Vec2 offset;
     int z = 4;
     bool isPartOfTool = false;
+    /// Whether it starts afresh out of sight at each pick-up, or where the last stroke left it.
+    bool isParkedAtPickUp = true;
 };
 
 struct StrokeSetup {
@@ -83,8 +85,6 @@ protected:
     void onDragged(Vec2 /*finger*/) override {}
     void onLetGo() override;
 
-    /// The number of counted checkpoints has risen to this.
-    virtual void onCounted(int /*checkpoints*/) {}
     virtual void complete();
 
 private:

@@ -12,7 +12,7 @@ constexpr Vec2 kBucketPlace{828, 239};
 
 ThrowWaste::ThrowWaste(LevelLayer& level) : CarryView(level, {.heldZ = 4, .secondsToNextView = 2}) {
     addWideBackground(level, kFloor);
-    for (const char* dirt : {kFloorDust, "SecondView_Fluff.png"}) level.addPicture(dirt, {310, 160});
+    level.addPicture(kFloorDust, {310, 160});
     bucketBack_ = level.addPicture("SecondView_Doll_2.png", kBucketPlace);
     bucketFront_ = level.addPicture("SecondView_Doll_1.png", kBucketPlace, 2);
     pieces_.add(level.addPicture("SecondView_Tiles2.png", {173, 173}));

@@ -31,10 +31,10 @@ void logSteps(int first, int last) {
 
 VacuumFloor::VacuumFloor(LevelLayer& level) : StrokeView(level) {
     auto* background = level.addBackground(kFloor);
-    auto* dust = level.addPicture(kFloorDust, {430, 160}, kBehindBackground);
+    auto* dust = level.addPicture(kFloorDust, {430, 160}, 1);
     dust->setScaleX(2);
-    auto* fluff = level.addPicture("SecondView_Fluff_Wide.png", dust->position(), kBehindBackground);
-    rubAway({background, dust, fluff}, kVacuuming);
+    rubAway({background, dust}, kVacuuming);
+    dust->setVisible(false);
     trail().setPositionType(ParticleSystem::PositionType::Grouped);
     level.say("AWESOME NOW CLEAN THE FLOOR .mp3", 2.97f, kLineDelay);
 }

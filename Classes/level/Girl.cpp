@@ -12,18 +12,18 @@ void addShadow(Node& character, Vec2 position, float scale) {
     shadow->setScale(scale);
 }
 
-SkeletonAnimation* addGirl(LevelLayer& level, Vec2 position, float scale, int z) {
+SkeletonAnimation* addGirl(LevelLayer& level, Vec2 position, float scale, int z, bool withShadow) {
     auto* girl = level.addChild(make<SkeletonAnimation>("Doll_House_Girl.json", "Doll_House_Girl.atlas"), z);
     girl->setPosition(position);
     girl->setScale(scale);
-    addShadow(*girl, {0, 10}, 0.7f);
+    if (withShadow) addShadow(*girl, {0, 10}, 0.7f);
     HideSlot(girl, "Teddy-1");
     HideSlot(girl, "Teddy-2");
     return girl;
 }
 
-SkeletonAnimation* addCheeringGirl(LevelLayer& level, float delay) {
-    auto* girl = addGirl(level, {512, -100}, 2);
+SkeletonAnimation* addCheeringGirl(LevelLayer& level, float delay, bool withShadow) {
+    auto* girl = addGirl(level, {512, -100}, 2, 0, withShadow);
     girl->run(act::sequence(act::delay(delay), SetAnimation::create(girl, "Cheers", false),
                             act::delay(GetAnimationDuration(girl, "Cheers")),
                             AddAnimation::create(girl, "Cheers_Idle", true)));

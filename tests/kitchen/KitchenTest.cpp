@@ -6,6 +6,7 @@
 #include "support/KitchenScript.h"
 #include "support/MenuPlayer.h"
 #include "support/OpenView.h"
+#include "support/SceneSearch.h"
 #include "support/ViewContents.h"
 
 namespace game::test {
@@ -13,7 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 class KitchenTest : public testing::Test {
 protected:
@@ -116,7 +116,7 @@ TEST_F(KitchenTest, OfTwoDishesUnderTheFingerTheUpperIsTaken) {
     EXPECT_EQ(findPicture("BassingView_Plate_1.png")->position(), (Vec2{775, 130}));
 }
 
-TEST_F(KitchenTest, InputStaysOffAfterTheLastPop) {
+TEST_F(KitchenTest, AfterTheLastPopInputComesBackBeforeTheNextView) {
     for (const int view : {10, 18}) {
         const LevelLayer& level = open(view);
         while (!level.isFinished()) {
@@ -125,7 +125,7 @@ TEST_F(KitchenTest, InputStaysOffAfterTheLastPop) {
         }
         EXPECT_EQ(RunningScreen, view + 1);
         ASSERT_TRUE(game.waitUntil([] { return input().isEnabled() || director().isChangingScene(); }));
-        EXPECT_TRUE(director().isChangingScene()) << "in view " << view;
+        EXPECT_FALSE(director().isChangingScene()) << "in view " << view;
         game.waitForInput();
     }
 }
@@ -146,17 +146,95 @@ TEST_F(KitchenTest, TheStickerWallLetsGoOfAHeldTool) {
     EXPECT_EQ(findPicture(kSoapHand.picture)->position(), (Vec2{836, 180}));
 }
 
-TEST_F(KitchenTest, TilesScrapedOutOfTurnLeaveTheirShardsInSight) {
+TEST_F(KitchenTest, TilesScrapedOutOfTurnCountOnlyWhenScrapedAgainInTurn) {
     const LevelLayer& level = open(2);
     scrapeAt({390, 190});
-    EXPECT_THAT(shardsOnTheWall(), SizeIs(8));
-
     for (const Vec2 top : {Vec2{290, 570}, Vec2{440, 570}, Vec2{450, 510}}) scrapeAt(top);
-    EXPECT_THAT(shardsOnTheWall(), SizeIs(4));
     EXPECT_FALSE(level.isFinished());
 
     scrapeAt({390, 190});
     EXPECT_TRUE(level.isFinished());
+}
+
+TEST_F(KitchenTest, EachViewBuildsItsOwnPicturesAndHidesWhatItsCanvasCopies) {
+    struct Case {
+        int view;
+        const char* picture;
+        long built;
+        long inSight;
+    };
+    const Case cases[]{
+        // nothing over the dirt, the tiles or the plates
+        {2, "SecondView_Shard1.png", 0, 0},
+        {2, "SecondView_Shard2.png", 0, 0},
+        {4, "Tiles_Glow.png", 0, 0},
+        {5, "SecondView_Fluff.png", 0, 0},
+        {6, "SecondView_Fluff_Wide.png", 0, 0},
+        {13, "BassingView_Stains_1.png", 0, 0},
+        {13, "BassingView_Stains_3.png", 0, 0},
+        // the girl has her shadow only the first time she cheers
+        {10, "char_shadow_main.png", 1, 0},
+        {12, "char_shadow_main.png", 0, 0},
+        {18, "char_shadow_main.png", 0, 0},
+        // what the canvas shows is not left standing under it
+        {2, "SecondView_Object2.png", 1, 0},
+        {6, "SecondView_Dust.png", 1, 0},
+        {11, "TableView_Dust.png", 1, 0},
+        {11, "TableView_Water.png", 1, 0},
+        {17, "BassingView_Bubble_plate_1.png", 2, 0},
+        {17, "BassingView_Bubble_Cup.png", 1, 0},
+        // but what the glue is spread over, and what the spray wets, is
+        {3, "SecondView_Object1.png", 1, 1},
+        {9, "TableView_Dust.png", 1, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.picture);
+        open(each.view);
+        const auto sprites = findAll<Sprite>();
+        EXPECT_EQ(std::ranges::count(sprites, std::string(each.picture), &Sprite::picture), each.built)
+            << "in view " << each.view;
+        EXPECT_EQ(std::ssize(findPictures(each.picture)), each.inSight) << "in view " << each.view;
+    }
+}
+
+TEST_F(KitchenTest, ANewTileLiesStraightAndAtItsFullSize) {
+    open(4);
+    const auto straightAndFull = [] {
+        return std::ranges::all_of(findPictures("Tiles.png"), [](const Sprite* tile) {
+            return tile->scale() == Vec2{1, 1} && tile->rotation() == 0;
+        });
+    };
+    EXPECT_TRUE(straightAndFull());
+    drag({865, 234}, {100, 500});
+    EXPECT_TRUE(straightAndFull()) << "after a wrong drop";
+}
+
+TEST_F(KitchenTest, TheWallToolsParticlesGoOnWhereTheLastStrokeLeftThem) {
+    struct Case {
+        int view;
+        const char* tool;
+        const char* particles;
+        bool isParked;
+    };
+    for (const Case& each : {Case{2, "SecondView_Object3.png", "CementTiles.plist", false},
+                             Case{3, "SecondView_Glue.png", "GlueParticle.plist", false},
+                             Case{7, "SecondView_Brush.png", "Phs2_Shine_Particle.plist", true}}) {
+        SCOPED_TRACE(each.tool);
+        open(each.view);
+        const Vec2 grip = windowBox(*findPicture(each.tool)).centre();
+        game.press(grip);
+        game.slideTo(grip - Vec2{150, 0});
+        game.release();
+        game.wait(1);
+        game.press(grip);
+        game.wait(0.1f);
+        const auto particles = findAll<ParticleSystem>();
+        const auto trail = std::ranges::find(particles, std::string(each.particles), &ParticleSystem::file);
+        ASSERT_NE(trail, particles.end());
+        EXPECT_TRUE((*trail)->isEmitting());
+        EXPECT_EQ((*trail)->position() == ParkPosition, each.isParked);
+        game.release();
+    }
 }
 
 TEST_F(KitchenTest, AToolTakenByAnEmptyCornerStillReachesAllOfItsWork) {

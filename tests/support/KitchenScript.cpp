@@ -14,11 +14,15 @@ std::vector<Sprite*> findNumbered(const char* pictures, int first, int last) {
     return found;
 }
 
+/// The broken tiles count only in their order, so whatever was scraped out of turn is scraped again in turn.
 void scrapeTiles(Player& player) {
+    constexpr Vec2 kInTurn[]{{266, 560}, {342, 563}, {424, 561}, {436, 492},
+                             {315, 144}, {349, 195}, {377, 148}, {430, 169}};
     player.rubWhatIsSeen(kTrowel);
-    const auto shards = shardsOnTheWall();
-    const auto wobbling = std::ranges::find_if(shards, [](const Sprite* shard) { return shard->rotation() != 0; });
-    if (wobbling != shards.end()) player.sweep(kTrowel, Rect::around((*wobbling)->position(), {10, 10}));
+    for (const Vec2 spot : kInTurn) {
+        if (!input().isOpen()) return;  // done
+        player.sweep(kTrowel, Rect::around(spot, {10, 10}));
+    }
 }
 
 /// Carries one of the pieces that do not lie in the area of the placed ones yet to where the finger is to be lifted.
@@ -70,12 +74,6 @@ void collectDish(Player& player) {
 }
 
 }  // namespace
-
-std::vector<Sprite*> shardsOnTheWall() {
-    auto shards = findNumbered("SecondView_Shard%d.png", 1, 2);
-    std::erase_if(shards, [](const Sprite* shard) { return shard->opacity() < 255; });
-    return shards;
-}
 
 LevelScript kitchenScript() {
     return {

@@ -9,7 +9,4 @@ constexpr SeenTool kKitchenVacuum{"SecondView_Vacume.png", {-272, -185}, {-110, 
 constexpr SeenTool kSoapHand{"BassingView_Soaphand.png", {-104, 165}, {-70, 80}};
 constexpr SeenTool kHandShower{"BassingView_Shower.png", {-110, -10}, {90, 30}};
 
-/// The shards that still stick to the wall.
-std::vector<Sprite*> shardsOnTheWall();
-
 }  // namespace game::test
