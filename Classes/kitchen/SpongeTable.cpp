@@ -38,10 +38,13 @@ void SpongeTable::onDragged(Vec2 /*finger*/) {
     water_->run(squelch_);
 }
 
-void SpongeTable::onLetGo() {
-    StrokeView::onLetGo();
-    water_->stopAllActions();
-    if (squelch_) audio().stopEffect(squelch_->getID());
+/// Lifting the sponge cuts its squelch short; finishing the table lets the last one end by itself.
+void SpongeTable::touchEnded(Vec2 point) {
+    if (isHolding()) {
+        water_->stopAllActions();
+        if (squelch_) audio().stopEffect(squelch_->getID());
+    }
+    StrokeView::touchEnded(point);
 }
 
 void SpongeTable::complete() {

@@ -10,9 +10,10 @@ class SpongeTable : public StrokeView {
 public:
     explicit SpongeTable(LevelLayer& level);
 
+    void touchEnded(Vec2 point) override;
+
 private:
     void onDragged(Vec2 finger) override;
-    void onLetGo() override;
     void complete() override;
 
     Sprite* water_ = nullptr;

@@ -300,6 +300,28 @@ TEST_F(KitchenTest, OneLongMoveWipesAllAlongItsPath) {
     EXPECT_GT(game.pixelAt(midway).red, wet.red + 30);
 }
 
+TEST_F(KitchenTest, TheLastSquelchOfTheSpongeEndsByItselfWhenTheTableIsClean) {
+    const LevelLayer& level = open(11);
+    game.press({885, 487});
+    for (int y = 420; y > 40 && !level.isFinished(); y -= 40) {
+        game.slideTo({40, static_cast<float>(y)});
+        game.slideTo({960, static_cast<float>(y - 20)});
+    }
+    ASSERT_TRUE(level.isFinished());
+    const double finished = game.now();
+    game.wait(1.1f);
+    game.release();
+
+    const auto& played = game.sounds.played;
+    const auto last = std::ranges::find_if(played.rbegin(), played.rend(), [](const RecordedAudio::Effect& effect) {
+        return effect.file == "Cleaning Sponge.mp3" && !effect.loop;
+    });
+    ASSERT_NE(last, played.rend());
+    ASSERT_LE(last->startedAt, finished);
+    ASSERT_TRUE(last->stoppedAt.has_value());
+    EXPECT_NEAR(*last->stoppedAt - last->startedAt, 1, 0.05) << "it was not cut when the table was done";
+}
+
 TEST_F(KitchenTest, TheSoapHandAndTheShowerStopAtTheirLimits) {
     open(15);
     game.press({836, 180});
