@@ -10,7 +10,8 @@ const ScratchArea kLeftWall{
                     {220, 160}, {320, 640}, {320, 570}, {320, 500}, {320, 430}, {320, 360}, {320, 290}, {320, 220},
                     {320, 150}, {438, 630}, {438, 560}, {438, 490}, {438, 420}, {438, 350}, {438, 280}, {438, 210}},
     .checkpointScale = 3,
-    .marker = Vec2{278, 446}};
+    .marker = Vec2{278, 446},
+    .showsButtonsWhenDone = false};
 
 const ScratchArea kRightWall{
     .workingEnd = {115, -30},

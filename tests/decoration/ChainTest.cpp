@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "decoration/Phase4.h"
 #include "decoration/Phase4CardView.h"
 #include "decoration/Phase4ChairView.h"
+#include "decoration/Phase4Dressup.h"
 #include "decoration/Phase4Wallview.h"
 #include "decoration/Phase4WindowView.h"
 #include "decoration/Phase4_Char_View.h"
@@ -193,6 +195,65 @@ TEST_F(Decoration, ACurtainHangsOnlyOnItsOwnSideAndOnlyOnceBothHaveComeIn) {
     player.dragTo(left, {395, 395});
     EXPECT_EQ(check_progress_value, 2);
     EXPECT_NE(game.waitFor<Phase4_Char_View>(), nullptr);
+}
+
+/// The finger's way that does a whole task of a view without being lifted, from where the tool waits. The task may end
+/// before the way does.
+std::vector<Vec2> fingerOver(Vec2 start, std::span<const Vec2> checkpoints, Vec2 stampFromFinger) {
+    std::vector<Vec2> way{start};
+    for (const Vec2 checkpoint : checkpoints) {
+        const Vec2 finger = checkpoint - stampFromFinger;
+        way.push_back({std::min(finger.x, kDesignSize.width - 2), finger.y});
+    }
+    return way;
+}
+
+// Every move hides the progress layer's buttons. The move that ends a task shows them again, but for the first wall.
+TEST_F(Decoration, TheButtonsComeBackWithTheMoveThatEndsATask) {
+    constexpr std::array<Vec2, 20> kGlueLine{{{29, 189},  {82, 206},  {146, 228}, {209, 242}, {271, 266},
+                                              {333, 286}, {391, 301}, {443, 318}, {489, 333}, {534, 321},
+                                              {587, 307}, {629, 294}, {672, 281}, {720, 267}, {767, 255},
+                                              {817, 239}, {863, 225}, {904, 214}, {944, 202}, {992, 187}}};
+    std::vector<Vec2> leftWall;
+    for (const auto& [x, ys] : std::initializer_list<std::pair<float, std::vector<float>>>{
+             {108, {660, 590, 520, 450, 380, 310, 230, 150, 80}},
+             {220, {650, 580, 510, 440, 370, 300, 230, 160}},
+             {320, {640, 570, 500, 430, 360, 290, 220, 150}},
+             {438, {630, 560, 490, 420, 350, 280, 210}}}) {
+        for (const float y : ys) leftWall.push_back({x, y});
+    }
+    const struct {
+        const char* task;
+        Ref<Scene> (*createScene)();
+        float wait;
+        std::vector<Vec2> way;
+        bool areButtonsShown;
+    } kCases[] = {
+        {"the glue", Phase4Wallview::createScene, 1, fingerOver({820, 310}, kGlueLine, {-35, 5}), true},
+        {"the left wall", Phase4::createScene, 1, fingerOver({800, 290}, leftWall, {-115, -30}), false},
+        {"a curtain", Phase4WindowView::createScene, 2.6f, {{220, 220}, {280, 240}, {340, 270}}, true},
+        {"a chair in the bin", Phase4Dressup::createScene, 1, {{834, 195}, {400, 100}, {96, 33}}, true},
+    };
+    for (const auto& [task, createScene, wait, way, areButtonsShown] : kCases) {
+        SCOPED_TRACE(task);
+        openScene(game, createScene);
+        game.waitForInput();
+        game.wait(wait);
+        const Progress_bar& progress = *Player::level()->progress_Bar;
+        game.press(Player::inWindow(way.front()));
+        game.moveFinger(Player::inWindow(way.front() + Vec2{2, 0}));
+        ASSERT_TRUE(Player::level()->isHolding());
+        EXPECT_FALSE(progress.menu_Menu->isVisible());
+        for (const Vec2 point : std::span(way).subspan(1)) {
+            if (!Player::level()->isHolding()) break;
+            game.moveFinger(Player::inWindow(point));
+        }
+        EXPECT_FALSE(Player::level()->isHolding()) << "the task is not done";
+        EXPECT_EQ(progress.menu_Menu->isVisible(), areButtonsShown);
+        EXPECT_EQ(progress.next_Menu->isVisible(), areButtonsShown);
+        game.release();
+        game.wait(1);
+    }
 }
 
 }  // namespace
