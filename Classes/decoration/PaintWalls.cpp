@@ -67,6 +67,7 @@ void PaintWalls::onComplete() {
     tool().goHome();
 
     if (isOnRightWall_) {
+        rightWall_->setZ(kOverCanvasZ);
         layer_.finishLastTask(1);
     } else {
         audio().playEffect("ALMOST COMPLETED .mp3");
@@ -78,7 +79,7 @@ void PaintWalls::render_one_completed() {
     isOnRightWall_ = true;
     reset(unpainted_, kRightWall);
     leftWall_->setZ(kOverCanvasZ);
-    layer_.addPicture("Phase_4_Wall_View_Wall_part_02.png", {497, 325});
+    rightWall_ = layer_.addPicture("Phase_4_Wall_View_Wall_part_02.png", {497, 325});
     tool().sprite().setFlippedX(true);
 }
 

@@ -256,5 +256,15 @@ TEST_F(Decoration, TheButtonsComeBackWithTheMoveThatEndsATask) {
     }
 }
 
+TEST_F(Decoration, TheRightWallIsRaisedOnceItIsPainted) {
+    enterLevel(game, kDecoration);
+    int z = 0;
+    player.onMoment = [&](Player::Moment moment) {
+        if (moment == Player::Moment::Finished) z = findPicture("Phase_4_Wall_View_Wall_part_02.png")->z();
+    };
+    EXPECT_TRUE(player.playView());
+    EXPECT_EQ(z, 5);
+}
+
 }  // namespace
 }  // namespace game::test
