@@ -266,5 +266,15 @@ TEST_F(Decoration, TheRightWallIsRaisedOnceItIsPainted) {
     EXPECT_EQ(z, 5);
 }
 
+// Only the walls' brush is narrowed in the wide window.
+TEST_F(Decoration, TheBrushIsNarrowedOnTheWallsAlone) {
+    using CreateScene = Ref<Scene> (*)();
+    for (const auto& [createScene, width] :
+         {std::pair<CreateScene, float>{Phase4::createScene, 0.8f}, {Phase4ChairView::createScene, 1}}) {
+        openScene(game, createScene);
+        EXPECT_FLOAT_EQ(findPicture("Phase_4_Wall_View_Brush.png")->scale().x, width);
+    }
+}
+
 }  // namespace
 }  // namespace game::test
