@@ -45,24 +45,32 @@ protected:
     Player player{game};
 };
 
-TEST_F(Decoration, GivesAllElevenScenesEveryTimeItIsEntered) {
-    const auto kAll = ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+// Only the main screen starts the chain afresh: the curtain, once made, takes one tap, and a level left between the
+// two interludes goes on from the second.
+TEST_F(Decoration, GoesOnWhereItWasLeftUntilTheMainScreen) {
     enterLevel(game, kDecoration);
-    EXPECT_THAT(playToTheEnd(), kAll);
+    EXPECT_THAT(playToTheEnd(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
     EXPECT_EQ(check_progress_value, 16);
     EXPECT_THAT(AlbumStore(kDecoration).photos(), ElementsAre(0));
     EXPECT_TRUE(Is_Level_Finished[kDecoration]);
     EXPECT_EQ(Player::level()->progress_Bar->next_Button->scale().x, 0);
     EXPECT_THAT(game.sounds.loops(), IsEmpty());
     EXPECT_EQ(game.sounds.timesPlayed("otherbutton.mp3"), 0) << "taps make the same sound as in the menus";
+    EXPECT_EQ(phase_4_char_view, 0);
+    EXPECT_EQ(phase_4_check_certain_view, 2);
+    leaveByTheBackKey();
+
+    enterLevel(game, kDecoration);
+    EXPECT_THAT(playToTheEnd(), ElementsAre(1, 2, 3, 4, 5, 8, 9, 10, 11));
+    EXPECT_EQ(check_progress_value, 32);
     leaveByTheBackKey();
 
     // Left between the two interludes.
     phase_4_char_view = 1;
     enterLevel(game, kDecoration);
-    EXPECT_THAT(playToTheEnd(), kAll);
-    EXPECT_EQ(check_progress_value, 32);
-    EXPECT_EQ(player.stickerWallsSeen, 1);
+    EXPECT_THAT(playToTheEnd(), ElementsAre(1, 2, 3, 10, 11));
+    EXPECT_EQ(check_progress_value, 40);
+    EXPECT_EQ(player.stickerWallsSeen, 2);
 }
 
 TEST_F(Decoration, TheStickerWallTakesTheScissorsOutOfTheHand) {
