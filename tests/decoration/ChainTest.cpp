@@ -284,5 +284,27 @@ TEST_F(Decoration, TheBrushIsNarrowedOnTheWallsAlone) {
     }
 }
 
+// The scissors open and close every half second. Let go of in the curtain view, they start again by closing.
+TEST_F(Decoration, TheCurtainsScissorsStartSnippingAgainWhenTheyAreLetGo) {
+    constexpr const char* kOpen = "Phase_4_Card_View_scissor-1.png";
+    constexpr const char* kClosed = "Phase_4_Card_View_scissor-2.png";
+    const struct {
+        const char* view;
+        Ref<Scene> (*createScene)();
+        const char* afterTheRelease;  // once the timer has turned again
+    } kCases[] = {{"the card", Phase4CardView::createScene, kOpen},
+                  {"the curtain", Phase4_certain_view::createScene, kClosed}};
+    for (const auto& [view, createScene, afterTheRelease] : kCases) {
+        SCOPED_TRACE(view);
+        openScene(game, createScene);
+        game.waitForInput();
+        game.wait(0.6f);
+        ASSERT_TRUE(game.waitUntil([&] { return findPicture(kClosed) != nullptr; }));
+        game.tap({880, 375});
+        game.wait(0.6f);
+        EXPECT_NE(findPicture(afterTheRelease), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace game::test
