@@ -17,7 +17,7 @@ DecorationLayer::DecorationLayer(const DecorationFrame& frame)
                   .backKeyDelay = frame.backKeyDelay,
                   .entryLock = frame.entryLock,
                   .renewsLocks = true,
-                  .movesHideButtons = frame.dragsClearButtons}),
+                  .movesHideButtons = frame.movesHideButtons}),
       background(addBackground(frame.background)),
       frame_(frame) {}
 

@@ -30,7 +30,7 @@ struct DecorationFrame {
     float backKeyDelay = 1;
     std::optional<float> entryLock = 2.5f;
     /// Every move hides the progress layer's buttons, whether or not something is held, until a task ends.
-    bool dragsClearButtons = true;
+    bool movesHideButtons = true;
 };
 
 /// What the decoration level's eight layers share. Each leads on to the next by itself.
