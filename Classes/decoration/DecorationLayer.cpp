@@ -16,7 +16,8 @@ DecorationLayer::DecorationLayer(const DecorationFrame& frame)
                   .vocalDelay = 0.7f,
                   .backKeyDelay = frame.backKeyDelay,
                   .entryLock = frame.entryLock,
-                  .renewsLocks = true}),
+                  .renewsLocks = true,
+                  .movesHideButtons = frame.movesHideButtons}),
       background(addBackground(frame.background)),
       frame_(frame) {}
 
@@ -38,12 +39,6 @@ Sprite* DecorationLayer::addRoundMarker() {
 void DecorationLayer::finishLastTask(float secondsToNextView) {
     lockInputForGood();
     finishView(secondsToNextView);
-}
-
-void DecorationLayer::onTouchesMoved(const Touch& touch) {
-    LevelLayer::onTouchesMoved(touch);
-    // A move that ended a task has taken a lock, and leaves the buttons in sight.
-    if (frame_.dragsClearButtons && input().isEnabled()) progress_Bar->hide_Button();
 }
 
 void DecorationLayer::handOverTo(Ref<Scene> next) {

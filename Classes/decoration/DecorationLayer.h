@@ -29,7 +29,8 @@ struct DecorationFrame {
     bool hasHintOverlay = false;
     float backKeyDelay = 1;
     std::optional<float> entryLock = 2.5f;
-    bool dragsClearButtons = true;  ///< the progress layer's, whether or not something is held
+    /// Every move hides the progress layer's buttons, whether or not something is held, until a task ends.
+    bool movesHideButtons = true;
 };
 
 /// What the decoration level's eight layers share. Each leads on to the next by itself.
@@ -46,8 +47,6 @@ public:
     Sprite* addRoundMarker();
     /// Ends the view's last task: no more touches, the progress step, and the next scene.
     void finishLastTask(float secondsToNextView);
-
-    void onTouchesMoved(const Touch& touch) override;
 
     Sprite* const background;
 

@@ -143,6 +143,7 @@ void FurnishRoom::takeItemAt(Vec2 point, bool inSilence) {
 void FurnishRoom::throwAway() {
     Sprite* sprite = std::exchange(held_, std::nullopt)->sprite;
     std::erase_if(items_, [&](const Item& item) { return item.sprite == sprite; });
+    level_.progress_Bar->show_Button();
     sprite->stopAllActions();
     sprite->run(act::sequence(act::place({239, 124}), act::moveTo(0.25f, {239, -250}), act::removeSelf()));
     dust_been_out();

@@ -21,7 +21,6 @@ PaintChair::PaintChair(DecorationLayer& layer)
     hint_->setPosition(kDesignCentre);
 
     ToolSetup brush = craftTool("Phase_4_Wall_View_Brush.png", {800, 290});
-    brush.narrowing = kWideLayerScale;
     brush.putBack.lock = std::nullopt;
     bringTool(brush, kPaintSound);
     reset({oldChair_}, kChair);

@@ -10,7 +10,8 @@ const ScratchArea kLeftWall{
                     {220, 160}, {320, 640}, {320, 570}, {320, 500}, {320, 430}, {320, 360}, {320, 290}, {320, 220},
                     {320, 150}, {438, 630}, {438, 560}, {438, 490}, {438, 420}, {438, 350}, {438, 280}, {438, 210}},
     .checkpointScale = 3,
-    .marker = Vec2{278, 446}};
+    .marker = Vec2{278, 446},
+    .showsButtonsWhenDone = false};
 
 const ScratchArea kRightWall{
     .workingEnd = {115, -30},
@@ -66,6 +67,7 @@ void PaintWalls::onComplete() {
     tool().goHome();
 
     if (isOnRightWall_) {
+        rightWall_->setZ(kOverCanvasZ);
         layer_.finishLastTask(1);
     } else {
         audio().playEffect("ALMOST COMPLETED .mp3");
@@ -77,7 +79,7 @@ void PaintWalls::render_one_completed() {
     isOnRightWall_ = true;
     reset(unpainted_, kRightWall);
     leftWall_->setZ(kOverCanvasZ);
-    layer_.addPicture("Phase_4_Wall_View_Wall_part_02.png", {497, 325});
+    rightWall_ = layer_.addPicture("Phase_4_Wall_View_Wall_part_02.png", {497, 325});
     tool().sprite().setFlippedX(true);
 }
 

@@ -18,7 +18,8 @@ private:
     void render_one_completed();
 
     std::vector<Node*> unpainted_;
-    Sprite* leftWall_;  // painted
+    Sprite* leftWall_;             // painted
+    Sprite* rightWall_ = nullptr;  // painted, once it is begun
     bool isOnRightWall_ = false;
 };
 

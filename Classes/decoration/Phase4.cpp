@@ -12,9 +12,6 @@ Phase4::Phase4()
                     .hidesMoreButton = false,
                     .hasHintOverlay = true,
                     .backKeyDelay = 2}) {
-    // Wherever the level was left last time, it is played from its beginning.
-    phase_4_char_view = 0;
-    phase_4_check_certain_view = 0;
     particle_Overlay = addChild(ParticleSetup::create(), kOverlayZ);
     phase_4 = particle_Layer;
     setTask<decoration::PaintWalls>(kWallPainting);

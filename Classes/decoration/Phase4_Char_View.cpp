@@ -12,7 +12,7 @@ namespace game {
 Phase4_Char_View::Phase4_Char_View()
     : ChainedLayer({.screenName = "Phase4_Char_View",
                     .background = "Phase_4_Wall_View_Background.png",
-                    .dragsClearButtons = false}) {
+                    .movesHideButtons = false}) {
     girl_ = addCheeringGirl(*this);
     setTask<decoration::CollectHearts>(phase_4_char_view == 0 ? kFirstInterlude : kSecondInterlude);
     narrowLayer(*this, *background, kWideBackdropScale);

@@ -16,6 +16,7 @@ void PlacingView::touchMoved(Vec2 point) {
     if (!isHolding() || !hasArrived(*pieces_.held())) return;
     const Piece& piece = pieces_.place();
     piece.sprite->stopAllActions();
+    layer_.progress_Bar->show_Button();
     onPlaced(piece);
 }
 

@@ -21,8 +21,8 @@ void ScissorsView::cutOut(Sprite* uncut, Sprite* line, const ScratchArea& area) 
 }
 
 void ScissorsView::scieer_texture_change() {
-    Sprite& scissors = tool().sprite();
-    scissors.setPicture(scissors.picture() == kOpen ? kClosed : kOpen);
+    isClosed_ = !isClosed_;
+    tool().sprite().setPicture(isClosed_ ? kClosed : kOpen);
 }
 
 void ScissorsView::onComplete() {

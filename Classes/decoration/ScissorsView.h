@@ -13,14 +13,17 @@ protected:
     void cutOut(Sprite* uncut, Sprite* line, const ScratchArea& area);
     /// The uncut picture and the line are gone already.
     virtual void onCut() = 0;
+    /// The next turn of the timer closes the scissors, whatever they show now.
+    void restartSnipping() { isClosed_ = false; }
 
 private:
-    /// Opens the scissors if they are closed, and closes them if they are open.
+    /// Closes the scissors if the timer left them open, and opens them if it left them closed.
     void scieer_texture_change();
     void onComplete() override;
 
     Sprite* uncut_ = nullptr;
     Sprite* line_ = nullptr;
+    bool isClosed_ = false;  // the timer's phase
 };
 
 }  // namespace game::decoration

@@ -90,6 +90,7 @@ void ScratchView::complete() {
     coverage_ = nullptr;
     canvas_->setVisible(false);
     park(shine_);
+    if (area_.showsButtonsWhenDone) layer_.progress_Bar->show_Button();
     toolSound().onDone();
     onComplete();
 }

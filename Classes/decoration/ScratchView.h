@@ -36,7 +36,8 @@ struct ScratchArea {
     Vec2 workingEnd;  ///< where the stamp lands, from the finger
     std::vector<Vec2> checkpoints;
     float checkpointScale = 2;
-    std::optional<Vec2> marker;  ///< shown from the pick-up until the first move
+    std::optional<Vec2> marker;        ///< shown from the pick-up until the first move
+    bool showsButtonsWhenDone = true;  ///< the progress layer's, which the moves have hidden
 };
 
 /// Painting, gluing and cutting: the tool erases an opaque copy of the "before" look until every checkpoint is counted.

@@ -15,6 +15,11 @@ CutCurtain::CutCurtain(DecorationLayer& layer) : ScissorsView(layer, eraser({4, 
     cutOut(cloth, line, {.checkpoints = kCutLine.points(), .marker = kMarkerPlace});
 }
 
+void CutCurtain::onLetGo() {
+    ScissorsView::onLetGo();
+    restartSnipping();
+}
+
 void CutCurtain::render_complated() {
     layer_.addTrue("Phase_4_Card_View_curtain_2.png", {553, 332}, kOverCanvasZ);
     phase_4_check_certain_view = kAddRibbons;

@@ -13,6 +13,7 @@ public:
     explicit CutCurtain(DecorationLayer& layer);
 
 private:
+    void onLetGo() override;
     void onCut() override { render_complated(); }
     /// Shows the two halves, and moves on to the ribbons.
     void render_complated();

@@ -175,6 +175,11 @@ bool LevelLayer::onTouchesBegan(const Touch& touch) {
 void LevelLayer::onTouchesMoved(const Touch& touch) {
     touchPoint_ = locate(touch);
     if (isAlbumInCharge()) return;
+    if (setup_.movesHideButtons) {
+        progress_Bar->hide_Button();
+        view_->touchMoved(touchPoint_);
+        return;
+    }
     view_->touchMoved(touchPoint_);
     if (view_->hidesButtons()) {
         progress_Bar->hide_Button();

@@ -31,6 +31,9 @@ struct FrameSetup {
     std::optional<float> entryLock = 2;
     /// Whether a new lock lasts its own time, or ends with a lock that is pending.
     bool renewsLocks = false;
+    /// Every move hides the progress layer's buttons before the view hears of it, and the view shows them again where a
+    /// move ends its task. Otherwise they are out of the way for as long as the view says.
+    bool movesHideButtons = false;
 };
 
 /// The frame around every view of every level: the overlays, the input lock, the sticker rule, the back key, the

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "decoration/Phase4.h"
 #include "decoration/Phase4CardView.h"
 #include "decoration/Phase4ChairView.h"
+#include "decoration/Phase4Dressup.h"
 #include "decoration/Phase4Wallview.h"
 #include "decoration/Phase4WindowView.h"
 #include "decoration/Phase4_Char_View.h"
@@ -43,24 +45,32 @@ protected:
     Player player{game};
 };
 
-TEST_F(Decoration, GivesAllElevenScenesEveryTimeItIsEntered) {
-    const auto kAll = ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+// Only the main screen starts the chain afresh: the curtain, once made, takes one tap, and a level left between the
+// two interludes goes on from the second.
+TEST_F(Decoration, GoesOnWhereItWasLeftUntilTheMainScreen) {
     enterLevel(game, kDecoration);
-    EXPECT_THAT(playToTheEnd(), kAll);
+    EXPECT_THAT(playToTheEnd(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
     EXPECT_EQ(check_progress_value, 16);
     EXPECT_THAT(AlbumStore(kDecoration).photos(), ElementsAre(0));
     EXPECT_TRUE(Is_Level_Finished[kDecoration]);
     EXPECT_EQ(Player::level()->progress_Bar->next_Button->scale().x, 0);
     EXPECT_THAT(game.sounds.loops(), IsEmpty());
     EXPECT_EQ(game.sounds.timesPlayed("otherbutton.mp3"), 0) << "taps make the same sound as in the menus";
+    EXPECT_EQ(phase_4_char_view, 0);
+    EXPECT_EQ(phase_4_check_certain_view, 2);
+    leaveByTheBackKey();
+
+    enterLevel(game, kDecoration);
+    EXPECT_THAT(playToTheEnd(), ElementsAre(1, 2, 3, 4, 5, 8, 9, 10, 11));
+    EXPECT_EQ(check_progress_value, 32);
     leaveByTheBackKey();
 
     // Left between the two interludes.
     phase_4_char_view = 1;
     enterLevel(game, kDecoration);
-    EXPECT_THAT(playToTheEnd(), kAll);
-    EXPECT_EQ(check_progress_value, 32);
-    EXPECT_EQ(player.stickerWallsSeen, 1);
+    EXPECT_THAT(playToTheEnd(), ElementsAre(1, 2, 3, 10, 11));
+    EXPECT_EQ(check_progress_value, 40);
+    EXPECT_EQ(player.stickerWallsSeen, 2);
 }
 
 TEST_F(Decoration, TheStickerWallTakesTheScissorsOutOfTheHand) {
@@ -193,6 +203,107 @@ TEST_F(Decoration, ACurtainHangsOnlyOnItsOwnSideAndOnlyOnceBothHaveComeIn) {
     player.dragTo(left, {395, 395});
     EXPECT_EQ(check_progress_value, 2);
     EXPECT_NE(game.waitFor<Phase4_Char_View>(), nullptr);
+}
+
+/// The finger's way that does a whole task of a view without being lifted, from where the tool waits. The task may end
+/// before the way does.
+std::vector<Vec2> fingerOver(Vec2 start, std::span<const Vec2> checkpoints, Vec2 stampFromFinger) {
+    std::vector<Vec2> way{start};
+    for (const Vec2 checkpoint : checkpoints) {
+        const Vec2 finger = checkpoint - stampFromFinger;
+        way.push_back({std::min(finger.x, kDesignSize.width - 2), finger.y});
+    }
+    return way;
+}
+
+// Every move hides the progress layer's buttons. The move that ends a task shows them again, but for the first wall.
+TEST_F(Decoration, TheButtonsComeBackWithTheMoveThatEndsATask) {
+    constexpr std::array<Vec2, 20> kGlueLine{{{29, 189},  {82, 206},  {146, 228}, {209, 242}, {271, 266},
+                                              {333, 286}, {391, 301}, {443, 318}, {489, 333}, {534, 321},
+                                              {587, 307}, {629, 294}, {672, 281}, {720, 267}, {767, 255},
+                                              {817, 239}, {863, 225}, {904, 214}, {944, 202}, {992, 187}}};
+    std::vector<Vec2> leftWall;
+    for (const auto& [x, ys] : std::initializer_list<std::pair<float, std::vector<float>>>{
+             {108, {660, 590, 520, 450, 380, 310, 230, 150, 80}},
+             {220, {650, 580, 510, 440, 370, 300, 230, 160}},
+             {320, {640, 570, 500, 430, 360, 290, 220, 150}},
+             {438, {630, 560, 490, 420, 350, 280, 210}}}) {
+        for (const float y : ys) leftWall.push_back({x, y});
+    }
+    const struct {
+        const char* task;
+        Ref<Scene> (*createScene)();
+        float wait;
+        std::vector<Vec2> way;
+        bool areButtonsShown;
+    } kCases[] = {
+        {"the glue", Phase4Wallview::createScene, 1, fingerOver({820, 310}, kGlueLine, {-35, 5}), true},
+        {"the left wall", Phase4::createScene, 1, fingerOver({800, 290}, leftWall, {-115, -30}), false},
+        {"a curtain", Phase4WindowView::createScene, 2.6f, {{220, 220}, {280, 240}, {340, 270}}, true},
+        {"a chair in the bin", Phase4Dressup::createScene, 1, {{834, 195}, {400, 100}, {96, 33}}, true},
+    };
+    for (const auto& [task, createScene, wait, way, areButtonsShown] : kCases) {
+        SCOPED_TRACE(task);
+        openScene(game, createScene);
+        game.waitForInput();
+        game.wait(wait);
+        const Progress_bar& progress = *Player::level()->progress_Bar;
+        game.press(Player::inWindow(way.front()));
+        game.moveFinger(Player::inWindow(way.front() + Vec2{2, 0}));
+        ASSERT_TRUE(Player::level()->isHolding());
+        EXPECT_FALSE(progress.menu_Menu->isVisible());
+        for (const Vec2 point : std::span(way).subspan(1)) {
+            if (!Player::level()->isHolding()) break;
+            game.moveFinger(Player::inWindow(point));
+        }
+        EXPECT_FALSE(Player::level()->isHolding()) << "the task is not done";
+        EXPECT_EQ(progress.menu_Menu->isVisible(), areButtonsShown);
+        EXPECT_EQ(progress.next_Menu->isVisible(), areButtonsShown);
+        game.release();
+        game.wait(1);
+    }
+}
+
+TEST_F(Decoration, TheRightWallIsRaisedOnceItIsPainted) {
+    enterLevel(game, kDecoration);
+    int z = 0;
+    player.onMoment = [&](Player::Moment moment) {
+        if (moment == Player::Moment::Finished) z = findPicture("Phase_4_Wall_View_Wall_part_02.png")->z();
+    };
+    EXPECT_TRUE(player.playView());
+    EXPECT_EQ(z, 5);
+}
+
+// Only the walls' brush is narrowed in the wide window.
+TEST_F(Decoration, TheBrushIsNarrowedOnTheWallsAlone) {
+    using CreateScene = Ref<Scene> (*)();
+    for (const auto& [createScene, width] :
+         {std::pair<CreateScene, float>{Phase4::createScene, 0.8f}, {Phase4ChairView::createScene, 1}}) {
+        openScene(game, createScene);
+        EXPECT_FLOAT_EQ(findPicture("Phase_4_Wall_View_Brush.png")->scale().x, width);
+    }
+}
+
+// The scissors open and close every half second. Let go of in the curtain view, they start again by closing.
+TEST_F(Decoration, TheCurtainsScissorsStartSnippingAgainWhenTheyAreLetGo) {
+    constexpr const char* kOpen = "Phase_4_Card_View_scissor-1.png";
+    constexpr const char* kClosed = "Phase_4_Card_View_scissor-2.png";
+    const struct {
+        const char* view;
+        Ref<Scene> (*createScene)();
+        const char* afterTheRelease;  // once the timer has turned again
+    } kCases[] = {{"the card", Phase4CardView::createScene, kOpen},
+                  {"the curtain", Phase4_certain_view::createScene, kClosed}};
+    for (const auto& [view, createScene, afterTheRelease] : kCases) {
+        SCOPED_TRACE(view);
+        openScene(game, createScene);
+        game.waitForInput();
+        game.wait(0.6f);
+        ASSERT_TRUE(game.waitUntil([&] { return findPicture(kClosed) != nullptr; }));
+        game.tap({880, 375});
+        game.wait(0.6f);
+        EXPECT_NE(findPicture(afterTheRelease), nullptr);
+    }
 }
 
 }  // namespace
