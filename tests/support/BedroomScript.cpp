@@ -75,7 +75,9 @@ LevelScript bedroomScript() {
         stowing("stow-jewels", "Phs2_Dressing_Table_Objects%d.png", 7, {535, 150}),
         {"open-curtains", openCurtains},
         popping("hearts-at-the-window", kHeart),
-        decorating("decorate", "Phs1_Bath_Decoration_Panel_Button.png", {{700, 60}, {330, 30}, {900, 250}}),
+        // The rug that starts on the dresser goes down in front of it, and the new pot up beside the other one.
+        decorating("decorate", "Phs1_Bath_Decoration_Panel_Button.png", {{700, 60}, {267, 113}, {632, 398}},
+                   {{"Phs1_Bath_Decoration_Big_Carpet1.png", {472, 2}}}),
     };
 }
 

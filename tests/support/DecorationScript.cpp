@@ -95,7 +95,8 @@ LevelScript decorationScript() {
         {"tie-back", tapTheRing},
         {"hang-curtains", hangCurtains},
         popping("collect-more-hearts", kHeart),
-        decorating("furnish", "Phase_4_Dressup_Button.png", {{1050, 175}, {335, 200}, {545, 330}}),
+        // The desk at the right wall, the chair at the left, and the pot on the floor before it.
+        decorating("furnish", "Phase_4_Dressup_Button.png", {{1050, 175}, {302, 228}, {342, 88}}),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "support/LevelScripts.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 
@@ -43,8 +45,16 @@ ViewScript watching(const char* name, Vec2 tapped) {
     return {name, attempt, ViewScript::Ending::ByItself};
 }
 
-ViewScript decorating(const char* name, const char* buttonPicture, std::vector<Vec2> places) {
-    const auto attempt = [buttonPicture, places = std::move(places)](Player& player) {
+ViewScript decorating(const char* name, const char* buttonPicture, std::vector<Vec2> places,
+                      std::vector<Rearranged> firstMoved) {
+    const auto attempt = [buttonPicture, places = std::move(places),
+                          firstMoved = std::move(firstMoved)](Player& player) {
+        for (const Rearranged& thing : firstMoved) {
+            player.game.waitForInput();
+            const Sprite* piece = findPicture(thing.picture);
+            ASSERT_NE(piece, nullptr) << thing.picture << " is not in sight";
+            player.dragTo(*piece, thing.place);
+        }
         player.decorate(buttonPicture, places);
         player.takePhoto();
     };

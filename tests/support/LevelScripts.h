@@ -23,6 +23,13 @@ ViewScript sweeping(const char* name, const SeenTool& tool, const Rect& area);
 ViewScript popping(const char* name, const char* picture);
 /// A view that ends by itself, in which a point of the layer is tapped meanwhile.
 ViewScript watching(const char* name, Vec2 tapped);
-ViewScript decorating(const char* name, const char* buttonPicture, std::vector<Vec2> places);
+/// A thing that the view lays out itself, and where a child would carry it before decorating.
+struct Rearranged {
+    const char* picture;
+    Vec2 place;
+};
+/// Makes a piece of each kind in turn and carries it to its place, each a point of the layer where the finger lets go.
+ViewScript decorating(const char* name, const char* buttonPicture, std::vector<Vec2> places,
+                      std::vector<Rearranged> firstMoved = {});
 
 }  // namespace game::test
