@@ -70,7 +70,8 @@ std::optional<std::filesystem::path> AlbumStore::photoFile(int id) const {
 }
 
 bool AlbumStore::isDeleted(int id) const {
-    return settings().has(fileName(id)) && !settings().getBool(fileName(id));
+    // Only a flag that the album set to false: a value of another type is none of the album's doing.
+    return settings().findBool(fileName(id)) == false;
 }
 
 bool AlbumStore::isTaken(int id) const {

@@ -5,8 +5,10 @@
 namespace game {
 
 void chooseLanguage() {
-    LanguageID = settings().getBool(kHasPickedLanguage) ? settings().getInt(kPickedLanguage)
-                                                        : LocalizedApplication::current().getCurrentLanguageID();
+    const auto picked = settings().findInt(kPickedLanguage);
+    LanguageID = settings().getBool(kHasPickedLanguage) && picked
+                     ? *picked
+                     : LocalizedApplication::current().getCurrentLanguageID();
 }
 
 const char* OrvMultiLanguageString(const std::string& key) {
