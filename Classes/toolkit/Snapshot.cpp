@@ -21,7 +21,7 @@ std::optional<std::string>& lastShareImage() {
     return encoded;
 }
 
-Saved write(const std::filesystem::path& path, const std::optional<std::string>& encoded) {
+Saved writeEncoded(const std::filesystem::path& path, const std::optional<std::string>& encoded) {
     if (!encoded) {
         reportBadFile(path, "cannot be written (the picture cannot be encoded)");
         return Saved::failed("The picture cannot be encoded.");
@@ -36,7 +36,7 @@ bool saveShareImage(const Image& image) {
     const auto path = writablePath(kShareImage);
     auto& kept = lastShareImage();
     kept = image.encodePng();
-    if (const auto saved = write(path, kept); !saved) {
+    if (const auto saved = writeEncoded(path, kept); !saved) {
         kept.reset();
         platform().showMessage("Tolvenhurst", "The picture could not be saved. " + saved.why());
         return false;
