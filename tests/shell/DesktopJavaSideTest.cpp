@@ -192,8 +192,19 @@ TEST_F(DesktopAnswers, AFailedSaveIsToldWithItsReason) {
         demoClass::saveToGallry(kShareImage);
     }
     EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Tolvenhurst.png: cannot be written (File too large)")));
+    EXPECT_THAT(std::exchange(game.host.messages, {}),
+                ElementsAre("The picture could not be saved in " + pictures.string() +
+                            ". The system lets the game write no file that large."));
+
+    // Root may write anywhere.
+    if (geteuid() == 0) return;
+    fs::create_directories(pictures);
+    fs::permissions(pictures, fs::perms::owner_read | fs::perms::owner_exec);
+    demoClass::saveToGallry(kShareImage);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("cannot be written (Permission denied)")));
     EXPECT_THAT(game.host.messages, ElementsAre("The picture could not be saved in " + pictures.string() +
-                                                ". The system lets the game write no file that large."));
+                                                ". The game has no right to write in " + pictures.string() + "."));
+    fs::permissions(pictures, fs::perms::owner_all);
 }
 
 TEST_F(DesktopAnswers, SharingHandsTheViewerThePathAsItIs) {
