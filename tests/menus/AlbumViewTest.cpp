@@ -165,12 +165,13 @@ TEST_F(TheAlbum, SavesThePhotoWithTheProportionsThatTheRoomHadOnTheScreen) {
     // A round thing in the level, which the wide window shows round: it stretches the narrowed level as wide again.
     constexpr int kDiameter = 300;
     constexpr Color kMagenta{255, 0, 255};
+    constexpr float kRadius = kDiameter / 2.0f;
     Image disc(kDiameter, kDiameter);
     for (int row = 0; row < kDiameter; ++row) {
         for (int column = 0; column < kDiameter; ++column) {
-            const float x = static_cast<float>(column - kDiameter / 2) + 0.5f;
-            const float y = static_cast<float>(row - kDiameter / 2) + 0.5f;
-            if (x * x + y * y <= kDiameter * kDiameter / 4.0f) disc.pixels[row * kDiameter + column] = kMagenta;
+            const float x = static_cast<float>(column) + 0.5f - kRadius;
+            const float y = static_cast<float>(row) + 0.5f - kRadius;
+            if (x * x + y * y <= kRadius * kRadius) disc.pixels[row * kDiameter + column] = kMagenta;
         }
     }
     booth->addChild(make<Sprite>(make<Texture>(disc)))->setPosition(kDesignCentre);
@@ -193,8 +194,8 @@ TEST_F(TheAlbum, SavesThePhotoWithTheProportionsThatTheRoomHadOnTheScreen) {
             top = std::max(top, row + 1);
         }
     }
-    const float width = static_cast<float>(right - left);
-    const float height = static_cast<float>(top - bottom);
+    const auto width = static_cast<float>(right - left);
+    const auto height = static_cast<float>(top - bottom);
     ASSERT_GT(height, 100) << "the disc is in the picture";
     EXPECT_NEAR(width / height, 1, 0.03) << width << " by " << height;
 }

@@ -407,6 +407,7 @@ TEST_F(Storage, ADamagedFileThatCannotTakeItsUsualNameAsideIsKeptWhole) {
 }  // namespace game::test
 
 /// Stands in for the C library's, for the whole test program.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the library's own names are reserved
 extern "C" ssize_t write(int descriptor, const void* data, std::size_t size) {
     // Not the standard three, which the test's own output goes to.
     if (descriptor > STDERR_FILENO && game::test::isWriteToBeInterrupted.exchange(false)) {
