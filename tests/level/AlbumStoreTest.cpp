@@ -139,17 +139,15 @@ TEST(AlbumStore, AListingThatLostSomePhotosListsThemBeforeItTakesANewOne) {
 }
 
 TEST(AlbumStore, ValuesOfTheWrongTypeDeleteNoPhotoAndAreFoundAgain) {
-    // Each as the settings file may hold it, in place of the flag of photo 0 and the set-up flag; photo 0's slot holds
-    // its id as text.
+    // Three photos, of which the first has lost its listing: its slot holds its id as text.
+    constexpr const char* kSettings = R"({"IsAlbumSet": %s, "My_Album_0_1.png": %s, "Saved_Album_Photo_0_1": "0",
+        "Saved_Album_Photo_1_1": 1, "My_Album_1_1.png": true, "Saved_Album_Photo_2_1": 2, "My_Album_2_1.png": true})";
+    // Each as the settings file may hold it, where a bool belongs.
     for (const char* wrong : {"1", "0", "\"false\"", "\"\"", "null", "0.0", "[false]", "{}"}) {
         SCOPED_TRACE(wrong);
         HeadlessGame game;
         const auto album = albumWith(3);
-        ASSERT_TRUE(engine::writeFile(writablePath("settings.json"),
-                                      format(R"({"IsAlbumSet": %s, "My_Album_0_1.png": %s, "Saved_Album_Photo_0_1": "0",
-                      "Saved_Album_Photo_1_1": 1, "Saved_Album_Photo_2_1": 2, "My_Album_1_1.png": true,
-                      "My_Album_2_1.png": true})",
-                                             wrong, wrong)));
+        ASSERT_TRUE(engine::writeFile(writablePath("settings.json"), format(kSettings, wrong, wrong)));
         game.relaunch();
         AlbumStore::setUpOnce();
         ASSERT_TRUE(album.add(photoOf(50)));
