@@ -5,10 +5,8 @@
 namespace game {
 
 void chooseLanguage() {
-    const auto picked = settings().findInt(kPickedLanguage);
-    LanguageID = settings().getBool(kHasPickedLanguage) && picked
-                     ? *picked
-                     : LocalizedApplication::current().getCurrentLanguageID();
+    LanguageID = settings().getBool(kHasPickedLanguage) ? settings().getInt(kPickedLanguage)
+                                                        : LocalizedApplication::current().getCurrentLanguageID();
 }
 
 const char* OrvMultiLanguageString(const std::string& key) {

@@ -26,7 +26,6 @@ public:
 
     /// Nothing where the key is absent or holds another type: a value of the wrong type says nothing.
     [[nodiscard]] std::optional<bool> findBool(const std::string& key) const { return find<bool>(key); }
-    [[nodiscard]] std::optional<int> findInt(const std::string& key) const { return find<int>(key); }
 
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }

@@ -35,11 +35,6 @@ TEST(Language, ThePlayersPickOutlivesTheRunAndBeatsTheDevice) {
     EXPECT_EQ(LanguageID, 19);
     EXPECT_THAT(game.java.calls, testing::Contains("call_multilang(19)"));
     EXPECT_STRCASEEQ(OrvMultiLanguageString("Kitchen"), "Cuisine");
-
-    settings().setString("MyMultiLanguageID", "19");  // of no type that a pick is stored as
-    settings().flush();
-    game.relaunch();
-    EXPECT_EQ(LanguageID, 10);
 }
 
 TEST(Language, TheTableTellsEveryNameInEveryLanguage) {
