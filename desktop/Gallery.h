@@ -1,13 +1,13 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
+#include <string_view>
+
+#include "engine/storage/Saved.h"
 
 namespace desktop {
 
-/// Copies a picture into the folder, under a name that no file there has, and gives that name. Logs the reason of a
+/// Puts a picture into the folder, under a name that no file there has, and gives that name. Logs the reason of a
 /// failure.
-[[nodiscard]] std::optional<std::filesystem::path> addToGallery(const std::filesystem::path& picture,
-                                                                const std::filesystem::path& folder);
+[[nodiscard]] engine::Saved addToGallery(std::string_view picture, const std::filesystem::path& folder);
 
 }  // namespace desktop

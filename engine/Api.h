@@ -26,4 +26,5 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/Saved.h"
 #include "engine/storage/Settings.h"

@@ -18,6 +18,7 @@ using engine::randomBetween;
 using engine::randomOf;
 using engine::Rect;
 using engine::Ref;
+using engine::Saved;
 using engine::Size;
 using engine::Transform;
 using engine::Vec2;

@@ -70,7 +70,8 @@ std::optional<std::filesystem::path> AlbumStore::photoFile(int id) const {
 }
 
 bool AlbumStore::isDeleted(int id) const {
-    return settings().has(fileName(id)) && !settings().getBool(fileName(id));
+    // Only a flag that the album set to false: a value of another type is none of the album's doing.
+    return settings().findBool(fileName(id)) == false;
 }
 
 bool AlbumStore::isTaken(int id) const {
@@ -117,29 +118,32 @@ void AlbumStore::findUnlistedPhotos() const {
     list(ids);
 }
 
-bool AlbumStore::add(const Image& photo) const {
+Saved AlbumStore::add(const Image& photo) const {
+    const auto folder = writablePath("");
     // A photo whose listing cannot be kept would be overwritten by the first photo of the next run.
-    if (!settings().canStore()) return false;
+    if (!settings().canStore())
+        return Saved::failed(format("The game's settings in %s cannot be used.", folder.c_str()));
     findUnlistedPhotos();
     const int id = nextId();
     if (id == kEmptySlot) {
         logError("The album of level %d has no name left for a photo: the folder holds other things there", level_);
-        return false;
+        return Saved::failed(format("Other things in %s take the album's names.", folder.c_str()));
     }
     const auto file = writablePath(fileName(id));
     const auto encoded = photo.encodePng();
     if (!encoded) {
         reportBadFile(file, "cannot be written (the picture cannot be encoded)");
-        return false;
+        return Saved::failed("The picture cannot be encoded.");
     }
     const auto staged = engine::StagedFile::write(file, *encoded);
-    if (staged == nullptr) return false;
+    if (staged == nullptr) return Saved::failedWith(errno, folder);
     // A name that holds nothing is taken first, so that a listing never names a photo that is not there. The photo
     // that a new one replaces goes only once the listing is stored, so that it stays if the listing cannot be.
     const bool replaces = isTaken(id);
     if (!replaces && !staged->placeAt(file)) {
-        reportBadFile(file, format("cannot be written (%s)", std::strerror(errno)));
-        return false;
+        const int error = errno;
+        reportBadFile(file, format("cannot be written (%s)", std::strerror(error)));
+        return Saved::failedWith(error, folder);
     }
 
     auto ids = photos();
@@ -152,14 +156,15 @@ bool AlbumStore::add(const Image& photo) const {
     settings().setBool(fileName(id), true);
     list(ids);
     if (!settings().storeOrUndo(listingKeys(id))) {
+        const int error = errno;
         std::error_code ignored;
         if (!replaces) fs::remove(file, ignored);
-        return false;
+        return Saved::failedWith(error, folder);
     }
     // Should this fail, the listing names the photo that was there, which stays whole.
-    if (replaces && !staged->replace()) return false;
+    if (replaces && !staged->replace()) return Saved::failedWith(errno, folder);
     textures().clear();
-    return true;
+    return Saved::as(file);
 }
 
 std::vector<std::string> AlbumStore::listingKeys(int id) const {

@@ -29,9 +29,9 @@ public:
     [[nodiscard]] int nextId() const;
 
     /// Writes the photo and its listing together, in a full album in place of the oldest. Photos of this album that lie
-    /// in the folder unlisted are listed first. Returns false, with the album as it was, when either cannot be written,
-    /// or when the settings cannot be stored this run, since the next run would overwrite a photo that it cannot list.
-    [[nodiscard]] bool add(const Image& photo) const;
+    /// in the folder unlisted are listed first. Fails, with the album as it was, when either cannot be written, or when
+    /// the settings cannot be stored this run, since the next run would overwrite a photo that it cannot list.
+    [[nodiscard]] Saved add(const Image& photo) const;
     /// Takes the photo off the list. Its file stays until the id is used again.
     void remove(int id) const;
 

@@ -25,9 +25,9 @@ void PhotoCamera::tap(Vec2 point) {
     button_->setVisible(false);
     level_.progress_Bar->hide_Button();
 
-    if (!AlbumStore(which_level).add(expose())) {
+    if (const auto saved = AlbumStore(which_level).add(expose()); !saved) {
         level_.onAlbumClosed();
-        platform().showMessage("Tolvenhurst", "The photo could not be saved.");
+        platform().showMessage("Tolvenhurst", "The photo could not be saved. " + saved.why());
         return;
     }
     level_.lockInputApart("after the photo", setup_.lock);

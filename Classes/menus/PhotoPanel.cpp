@@ -1,13 +1,26 @@
 #include "menus/PhotoPanel.h"
 
+#include "shell/Design.h"
 #include "toolkit/Factories.h"
 
 namespace game {
 namespace {
 
 constexpr Rect kShownPart{280, 40, 680, 680};
+constexpr float kPhotoScale = 0.63f;
 constexpr int kPhotoZ = -1;
 constexpr int kButtonZ = 10;
+
+/// A photo holds the level as its layer is narrowed, which the wide window stretches as wide again. As the room looked
+/// on the screen, the shown part is as high and narrower in the photo, and drawn wider.
+float narrowing() {
+    return isIphone5 ? kWideLayerScale : 1;
+}
+
+Rect partAsOnTheScreen() {
+    const float width = kShownPart.width * narrowing();
+    return {kShownPart.x + (kShownPart.width - width) / 2, kShownPart.y, width, kShownPart.height};
+}
 
 }  // namespace
 
@@ -25,9 +38,9 @@ MenuItem* PhotoPanel::addButton(const std::string& picture, float offset, const 
 
 void PhotoPanel::showPhoto(int id, const std::filesystem::path& file) {
     photoId_ = id;
-    Sprite* photo = addChild(make<Sprite>(file.string(), kShownPart), kPhotoZ);
-    photo->setScale(0.63f);
-    photo->setPosition({size().width / 2, size().height / 1.65f});
+    photo_ = addChild(make<Sprite>(file.string(), kShownPart), kPhotoZ);
+    photo_->setScale(kPhotoScale);
+    photo_->setPosition({size().width / 2, size().height / 1.65f});
 }
 
 void PhotoPanel::enableButtons(bool canDelete, bool canSave) {
@@ -44,11 +57,15 @@ void PhotoPanel::bounce() {
 Image PhotoPanel::print() {
     const Vec2 place = position();
     const float tilt = rotation();
-    const auto pose = [this](Vec2 position, float degrees, bool withButtons) {
+    // On the page, which is seen as it is, the room has the proportions that it had on the screen.
+    const auto pose = [this](Vec2 position, float degrees, bool isOnScreen) {
         setPosition(position);
         setRotation(degrees);
-        deleteButton_->setVisible(withButtons);
-        saveButton_->setVisible(withButtons);
+        deleteButton_->setVisible(isOnScreen);
+        saveButton_->setVisible(isOnScreen);
+        if (photo_ == nullptr) return;
+        photo_->setPart(isOnScreen ? kShownPart : partAsOnTheScreen());
+        photo_->setScaleX(isOnScreen ? kPhotoScale : kPhotoScale / narrowing());
     };
 
     RenderTexture page(windowSize());

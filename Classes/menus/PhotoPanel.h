@@ -25,6 +25,7 @@ private:
 
     MenuItem* deleteButton_;
     MenuItem* saveButton_;
+    Sprite* photo_ = nullptr;
     std::optional<int> photoId_;
 };
 

@@ -14,15 +14,40 @@ Image snapshotOf(Node& node) {
     return canvas.toImage();
 }
 
+namespace {
+
+std::optional<std::string>& lastShareImage() {
+    static std::optional<std::string> encoded;
+    return encoded;
+}
+
+Saved writeEncoded(const std::filesystem::path& path, const std::optional<std::string>& encoded) {
+    if (!encoded) {
+        reportBadFile(path, "cannot be written (the picture cannot be encoded)");
+        return Saved::failed("The picture cannot be encoded.");
+    }
+    if (!engine::writeFile(path, *encoded)) return Saved::failedWith(errno, path.parent_path());
+    return Saved::as(path);
+}
+
+}  // namespace
+
 bool saveShareImage(const Image& image) {
     const auto path = writablePath(kShareImage);
-    if (!image.savePng(path)) {
-        platform().showMessage("Tolvenhurst", "The picture could not be saved.");
+    auto& kept = lastShareImage();
+    kept = image.encodePng();
+    if (const auto saved = writeEncoded(path, kept); !saved) {
+        kept.reset();
+        platform().showMessage("Tolvenhurst", "The picture could not be saved. " + saved.why());
         return false;
     }
     logDebug("Image Captured Successfully");
     logDebug("%s", path.c_str());
     return true;
+}
+
+const std::optional<std::string>& savedShareImage() {
+    return lastShareImage();
 }
 
 void shareSnapshotOf(Node& node) {

@@ -257,26 +257,6 @@ std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure
     return std::nullopt;
 }
 
-std::optional<std::string> readPlainFile(const std::filesystem::path& path, std::uintmax_t largest) {
-    const OpenFile file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    struct stat found {};
-    std::string content;
-    std::string reason;
-    if (!file.isOpen() || fstat(file.descriptor(), &found) != 0) {
-        reason =
-            errno == ELOOP ? "is a link, which is not followed" : format("cannot be read (%s)", std::strerror(errno));
-    } else if (!S_ISREG(found.st_mode)) {
-        reason = "is no file";
-    } else if (static_cast<std::uintmax_t>(found.st_size) > largest || !file.readAll(content, largest)) {
-        reason = format("cannot be read (%s)",
-                        std::strerror(static_cast<std::uintmax_t>(found.st_size) > largest ? EFBIG : errno));
-    } else {
-        return content;
-    }
-    reportBadFile(path, reason);
-    return std::nullopt;
-}
-
 struct StagedFile::Temporary {
     std::unique_ptr<NewFile> file;
 };

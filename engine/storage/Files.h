@@ -33,10 +33,6 @@ constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
 std::optional<std::string> readFile(const std::filesystem::path& path, OnFailure onFailure = OnFailure::Report,
                                     std::uintmax_t largest = kAnySize);
 
-/// As readFile, but only of a regular file at that very name: a link there is not followed, and a FIFO or a device is
-/// refused without waiting for it, as is a file larger than `largest`. Reports the failure.
-std::optional<std::string> readPlainFile(const std::filesystem::path& path, std::uintmax_t largest);
-
 /// Writes under a temporary name of its own, syncs and renames, so the file is whole or as it was. Nothing at another
 /// name is touched, whatever lies there: the temporary is made anew, and a link is never followed. A file that is
 /// replaced leaves its mode to the new one.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,12 +19,13 @@ public:
 
     static constexpr std::uintmax_t kLargestFile = 4 << 20;
 
-    [[nodiscard]] bool has(const std::string& key) const { return values_.contains(key); }
-
     [[nodiscard]] bool getBool(const std::string& key, bool fallback = false) const { return get(key, fallback); }
     [[nodiscard]] int getInt(const std::string& key, int fallback = 0) const { return get(key, fallback); }
     [[nodiscard]] float getFloat(const std::string& key, float fallback = 0) const { return get(key, fallback); }
     [[nodiscard]] std::string getString(const std::string& key) const { return get(key, std::string{}); }
+
+    /// Nothing where the key is absent or holds another type: a value of the wrong type says nothing.
+    [[nodiscard]] std::optional<bool> findBool(const std::string& key) const { return find<bool>(key); }
 
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }
@@ -44,10 +46,15 @@ private:
     using Value = std::variant<bool, int, float, std::string>;
 
     template <class T>
-    [[nodiscard]] T get(const std::string& key, const T& fallback) const {
+    [[nodiscard]] std::optional<T> find(const std::string& key) const {
         const auto entry = values_.find(key);
         const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-        return value != nullptr ? *value : fallback;
+        return value != nullptr ? std::optional<T>(*value) : std::nullopt;
+    }
+
+    template <class T>
+    [[nodiscard]] T get(const std::string& key, const T& fallback) const {
+        return find<T>(key).value_or(fallback);
     }
 
     void set(const std::string& key, Value value) { values_[key] = std::move(value); }

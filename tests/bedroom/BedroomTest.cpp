@@ -323,7 +323,8 @@ TEST_F(BedroomTest, AFullAlbumLosesItsOldestPhotoOnlyWhenANewOneIsWritten) {
         game.wait(1.5f);
     }
     EXPECT_THAT(game.takeErrors(), SizeIs(1));
-    EXPECT_THAT(game.host.messages, ElementsAre("The photo could not be saved."));
+    EXPECT_THAT(game.host.messages,
+                ElementsAre("The photo could not be saved. The system lets the game write no file that large."));
     EXPECT_THAT(album.photos(), ElementsAreArray(stored)) << "a photo that was not written is not filed";
     EXPECT_EQ(find<AlbumView>(), nullptr);
     ASSERT_NE(findPicture(kCamera), nullptr);

@@ -88,7 +88,9 @@ TEST(FurnishingPhotos, AFullAlbumGivesUpNothingForAPhotoThatCannotBeSaved) {
         game.wait(1.5f);
     }
     EXPECT_THAT(game.takeErrors(), testing::SizeIs(1));
-    EXPECT_THAT(game.host.messages, testing::ElementsAre("The photo could not be saved."));
+    EXPECT_THAT(
+        game.host.messages,
+        testing::ElementsAre("The photo could not be saved. The system lets the game write no file that large."));
     EXPECT_EQ(album.photos(), kAll);
     EXPECT_EQ(find<AlbumView>(), nullptr);
 

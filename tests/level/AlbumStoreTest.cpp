@@ -138,6 +138,25 @@ TEST(AlbumStore, AListingThatLostSomePhotosListsThemBeforeItTakesANewOne) {
     EXPECT_EQ(shadeOf(album, 3), 50);
 }
 
+TEST(AlbumStore, ValuesOfTheWrongTypeDeleteNoPhotoAndAreFoundAgain) {
+    // Three photos, of which the first has lost its listing: its slot holds its id as text.
+    constexpr const char* kSettings = R"({"IsAlbumSet": %s, "My_Album_0_1.png": %s, "Saved_Album_Photo_0_1": "0",
+        "Saved_Album_Photo_1_1": 1, "My_Album_1_1.png": true, "Saved_Album_Photo_2_1": 2, "My_Album_2_1.png": true})";
+    // Each as the settings file may hold it, where a bool belongs.
+    for (const char* wrong : {"1", "0", "\"false\"", "\"\"", "null", "0.0", "[false]", "{}"}) {
+        SCOPED_TRACE(wrong);
+        HeadlessGame game;
+        const auto album = albumWith(3);
+        ASSERT_TRUE(engine::writeFile(writablePath("settings.json"), format(kSettings, wrong, wrong)));
+        game.relaunch();
+        AlbumStore::setUpOnce();
+        ASSERT_TRUE(album.add(photoOf(50)));
+        EXPECT_THAT(album.photos(), ElementsAre(1, 2, 0, 3));
+        for (const int id : {0, 1, 2}) EXPECT_EQ(shadeOf(album, id), id) << "photo " << id;
+        EXPECT_EQ(shadeOf(album, 3), 50);
+    }
+}
+
 TEST(AlbumStore, SlotsThatAreAbsentOrHoldNoPhotoIdCountAsEmpty) {
     const HeadlessGame game;
     settings().setInt("Saved_Album_Photo_0_1", 20);

@@ -95,7 +95,8 @@ TEST_F(DecorateRoomTest, APhotoThatCannotBeSavedIsToldAndTheCameraComesBack) {
     }
 
     EXPECT_THAT(game.takeErrors(), SizeIs(1));
-    EXPECT_THAT(game.host.messages, ElementsAre("The photo could not be saved."));
+    EXPECT_THAT(game.host.messages,
+                ElementsAre("The photo could not be saved. The system lets the game write no file that large."));
     EXPECT_THAT(album.photos(), IsEmpty());
     EXPECT_EQ(find<AlbumView>(), nullptr);
     EXPECT_NE(findPicture("Setting_Menu.png"), nullptr);

@@ -2,6 +2,7 @@
 #include "menus/AlbumView.h"
 #include "menus/PhotoPanel.h"
 #include "support/PhotoBooth.h"
+#include "toolkit/Snapshot.h"
 
 namespace game::test {
 namespace {
@@ -158,6 +159,45 @@ TEST_F(TheAlbum, SavesThePanelUprightOnAWhitePageAndThenRests) {
     game.wait(2);
     tapOnPanel(2, kSave);
     EXPECT_EQ(timesSaved(), 2);
+}
+
+TEST_F(TheAlbum, SavesThePhotoWithTheProportionsThatTheRoomHadOnTheScreen) {
+    // A round thing in the level, which the wide window shows round: it stretches the narrowed level as wide again.
+    constexpr int kDiameter = 300;
+    constexpr Color kMagenta{255, 0, 255};
+    constexpr float kRadius = kDiameter / 2.0f;
+    Image disc(kDiameter, kDiameter);
+    for (int row = 0; row < kDiameter; ++row) {
+        for (int column = 0; column < kDiameter; ++column) {
+            const float x = static_cast<float>(column) + 0.5f - kRadius;
+            const float y = static_cast<float>(row) + 0.5f - kRadius;
+            if (x * x + y * y <= kRadius * kRadius) disc.pixels[row * kDiameter + column] = kMagenta;
+        }
+    }
+    booth->addChild(make<Sprite>(make<Texture>(disc)))->setPosition(kDesignCentre);
+    ASSERT_TRUE(store.add(snapshotOf(*booth)));
+    open();
+    tapOnPanel(3, kSave);
+
+    const auto page = Image::loadPng(writablePath(kShareImage));
+    ASSERT_TRUE(page);
+    int left = page->width;
+    int right = 0;
+    int bottom = page->height;
+    int top = 0;
+    for (int row = 0; row < page->height; ++row) {
+        for (int column = 0; column < page->width; ++column) {
+            if (page->at(column, row) != kMagenta) continue;
+            left = std::min(left, column);
+            right = std::max(right, column + 1);
+            bottom = std::min(bottom, row);
+            top = std::max(top, row + 1);
+        }
+    }
+    const auto width = static_cast<float>(right - left);
+    const auto height = static_cast<float>(top - bottom);
+    ASSERT_GT(height, 100) << "the disc is in the picture";
+    EXPECT_NEAR(width / height, 1, 0.03) << width << " by " << height;
 }
 
 TEST_F(TheAlbum, DoesNotHandOnAPageThatCouldNotBeWritten) {

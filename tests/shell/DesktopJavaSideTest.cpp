@@ -9,9 +9,11 @@
 #include "NotificationService.h"
 #include "desktop/DesktopJavaSide.h"
 #include "shell/demoClass.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessEngine.h"
 #include "support/PlantedLinks.h"
 #include "support/Process.h"
+#include "toolkit/Snapshot.h"
 
 namespace game::test {
 namespace {
@@ -47,7 +49,11 @@ protected:
         });
     }
 
-    static void takePhoto(const std::string& content) { EXPECT_TRUE(writeFile(writablePath(kShareImage), content)); }
+    /// As the album's save button does, and gives the file that it wrote.
+    static std::string takePhoto(std::uint8_t shade = 0) {
+        EXPECT_TRUE(saveShareImage(Image(2, 2, Color{shade, shade, shade})));
+        return readFile(writablePath(kShareImage)).value_or("");
+    }
 
     void installViewer(const std::string& script) {
         EXPECT_TRUE(writeFile(viewer, "#!/bin/sh\n" + script));
@@ -67,16 +73,16 @@ protected:
 };
 
 TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
-    takePhoto("first");
+    const auto first = takePhoto(1);
     demoClass::saveToGallry(kShareImage);
     ASSERT_TRUE(writeFile(pictures / "Tolvenhurst-002.png", "the user's"));
-    takePhoto("second");
+    const auto second = takePhoto(2);
     demoClass::saveToGallry(kShareImage);
 
     std::vector<std::string> contents;
     for (const auto& file : fs::directory_iterator(pictures)) contents.push_back(readFile(file).value_or(""));
-    EXPECT_THAT(contents, testing::UnorderedElementsAre("first", "the user's", "second"));
-    EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
+    EXPECT_THAT(contents, testing::UnorderedElementsAre(first, "the user's", second));
+    EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), second);
     EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-001.png")));
     EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-003.png")));
     EXPECT_THAT(game.host.messages, IsEmpty()) << "no message box stops the game for a save that went well";
@@ -84,7 +90,7 @@ TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
 
 TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameWithoutItsEscapes) {
     desktop::DesktopJavaSide hostile{folder / "Pictures\x1b[2J", viewer};
-    takePhoto("photo");
+    takePhoto();
     demoClass::saveToGallry(kShareImage);
     EXPECT_THAT(game.debugLog, Contains(testing::AllOf(testing::StartsWith("Saved "), HasSubstr("Pictures\\x1b[2J"))));
     EXPECT_TRUE(eventually([&] {
@@ -99,7 +105,7 @@ TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameWithoutItsEscapes) {
 TEST_F(DesktopAnswers, ASavedPhotoIsToldByTheDesktopWithoutHoldingUpTheGame) {
     const NotificationService desktop(1.0);
     setenv("DBUS_SESSION_BUS_ADDRESS", desktop.address().c_str(), 1);
-    takePhoto("photo");
+    takePhoto();
     const auto start = std::chrono::steady_clock::now();
     demoClass::saveToGallry(kShareImage);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
@@ -115,39 +121,43 @@ TEST_F(DesktopAnswers, SavingFollowsNoLinkPlantedInThePicturesFolder) {
     ASSERT_TRUE(writeFile(outside, "mine"));
     fs::create_directories(pictures);
     fs::create_symlink(outside, pictures / "Tolvenhurst-002.png");
-    for (const char* photo : {"first", "second"}) {
-        takePhoto(photo);
+    std::vector<std::string> photos;
+    for (const std::uint8_t shade : {1, 2}) {
+        photos.push_back(takePhoto(shade));
         const LinkAtEveryTemporaryName planter(outside);
         demoClass::saveToGallry(kShareImage);
         EXPECT_THAT(planter.planted, ElementsAre(testing::StartsWith((pictures / ".Tolvenhurst").string())));
     }
     EXPECT_EQ(readFile(outside), "mine");
-    EXPECT_EQ(readFile(pictures / "Tolvenhurst-001.png"), "first");
-    EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), "second");
+    EXPECT_EQ(readFile(pictures / "Tolvenhurst-001.png"), photos[0]);
+    EXPECT_EQ(readFile(pictures / "Tolvenhurst-003.png"), photos[1]);
     EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-001.png")));
     EXPECT_TRUE(eventuallyLogged(toldSaved("Tolvenhurst-003.png")));
 }
 
-TEST_F(DesktopAnswers, CopiesOnlyTheGamesOwnPictureAndWaitsForNothingElse) {
+TEST_F(DesktopAnswers, CopiesThePictureThatTheGameMadeWhateverLiesAtItsNameSinceAndWaitsForNothing) {
     const fs::path outside = folder / "the user's";
     ASSERT_TRUE(writeFile(outside, "not for the Pictures folder"));
-    const std::tuple<const char*, std::function<void(const fs::path&)>, const char*> swaps[] = {
-        {"a link to another file", [&](const fs::path& image) { fs::create_symlink(outside, image); }, "is a link"},
-        {"a link to an endless device", [](const fs::path& image) { fs::create_symlink("/dev/zero", image); },
-         "is a link"},
-        {"a FIFO that nobody writes", [](const fs::path& image) { ASSERT_EQ(mkfifo(image.c_str(), 0600), 0); },
-         "is no file"},
+    const std::pair<const char*, std::function<void(const fs::path&)>> swaps[] = {
+        {"a hard link to another file", [&](const fs::path& image) { fs::create_hard_link(outside, image); }},
+        {"a link to another file", [&](const fs::path& image) { fs::create_symlink(outside, image); }},
+        {"a link to an endless device", [](const fs::path& image) { fs::create_symlink("/dev/zero", image); }},
+        {"a FIFO that nobody writes", [](const fs::path& image) { ASSERT_EQ(mkfifo(image.c_str(), 0600), 0); }},
+        {"nothing", [](const fs::path& /*image*/) {}},
     };
-    for (const auto& [what, swap, reason] : swaps) {
+    for (const auto& [what, swap] : swaps) {
         SCOPED_TRACE(what);
-        takePhoto("photo");
+        const auto photo = takePhoto();
+        // Between the write and the copy, by another program of the user's.
         fs::remove(writablePath(kShareImage));
         swap(writablePath(kShareImage));
         demoClass::saveToGallry(kShareImage);
-        expectFailureTold(reason);
-        EXPECT_FALSE(fs::exists(pictures / "Tolvenhurst-001.png"));
+        EXPECT_EQ(readFile(pictures / "Tolvenhurst-001.png"), photo);
+        EXPECT_EQ(readFile(outside), "not for the Pictures folder");
+        fs::remove(pictures / "Tolvenhurst-001.png");
         fs::remove(writablePath(kShareImage));
     }
+    EXPECT_THAT(game.host.messages, IsEmpty());
 }
 
 TEST_F(DesktopAnswers, ThePicturesFolderTakesNoMoreThanSoManyCopies) {
@@ -155,25 +165,51 @@ TEST_F(DesktopAnswers, ThePicturesFolderTakesNoMoreThanSoManyCopies) {
     for (int number = 1; number <= 9999; ++number) {
         close(open((pictures / format("Tolvenhurst-%03d.png", number)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     }
-    takePhoto("photo");
+    takePhoto();
     demoClass::saveToGallry(kShareImage);
     expectFailureTold("no name left");
     EXPECT_EQ(std::distance(fs::directory_iterator(pictures), fs::directory_iterator()), 9999);
 }
 
-TEST_F(DesktopAnswers, AFailedSaveIsTold) {
+TEST_F(DesktopAnswers, AFailedSaveIsToldWithItsReason) {
+    // A share image that could not be written is not handed on by the game, and is not copied if it were.
+    fs::create_directories(writablePath(kShareImage));
+    EXPECT_FALSE(saveShareImage(Image(2, 2)));
+    static_cast<void>(game.takeErrors());
+    EXPECT_THAT(std::exchange(game.host.messages, {}), ElementsAre(HasSubstr("The picture could not be saved. ")));
     demoClass::saveToGallry(kShareImage);
-    expectFailureTold("Image_Save.png: cannot be read");
+    expectFailureTold("is no picture that the game made");
+    fs::remove(writablePath(kShareImage));
 
-    takePhoto("photo");
+    takePhoto();
     ASSERT_TRUE(writeFile(pictures, "a file where the folder should be"));
     demoClass::saveToGallry(kShareImage);
     expectFailureTold("Not a directory");
+    fs::remove(pictures);
+
+    {
+        const FileSizeLimit nearlyFull(8);
+        demoClass::saveToGallry(kShareImage);
+    }
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Tolvenhurst.png: cannot be written (File too large)")));
+    EXPECT_THAT(std::exchange(game.host.messages, {}),
+                ElementsAre("The picture could not be saved in " + pictures.string() +
+                            ". The system lets the game write no file that large."));
+
+    // Root may write anywhere.
+    if (geteuid() == 0) return;
+    fs::create_directories(pictures);
+    fs::permissions(pictures, fs::perms::owner_read | fs::perms::owner_exec);
+    demoClass::saveToGallry(kShareImage);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("cannot be written (Permission denied)")));
+    EXPECT_THAT(game.host.messages, ElementsAre("The picture could not be saved in " + pictures.string() +
+                                                ". The game has no right to write in " + pictures.string() + "."));
+    fs::permissions(pictures, fs::perms::owner_all);
 }
 
 TEST_F(DesktopAnswers, SharingHandsTheViewerThePathAsItIs) {
     installViewer(R"(printf '%s|' "$@" > "$0.tmp" && mv "$0.tmp" "$0.seen")");
-    takePhoto("photo");
+    takePhoto();
     demoClass::Open_Share_Sheet();
     ASSERT_TRUE(eventually([&] { return fileExists(folder / "viewer.seen"); }));
     EXPECT_EQ(readFile(folder / "viewer.seen"), writablePath(kShareImage).string() + "|");
@@ -191,7 +227,7 @@ TEST_F(DesktopAnswers, TheViewerGetsNoDescriptorButTheStandardThree) {
     installViewer(R"(set -- /proc/$$/fd/*
 for descriptor; do [ -e "$descriptor" ] && printf '%s ' "${descriptor##*/}"; done > "$0.tmp"
 mv "$0.tmp" "$0.seen")");
-    takePhoto("photo");
+    takePhoto();
     demoClass::Open_Share_Sheet();
     close(kStray);
     ASSERT_TRUE(eventually([&] { return fileExists(folder / "viewer.seen"); }));
@@ -206,7 +242,7 @@ TEST_F(DesktopAnswers, AFailedShareIsTold) {
     demoClass::Open_Share_Sheet();
     expectFailureTold("no such file");
 
-    takePhoto("photo");
+    takePhoto();
     demoClass::Open_Share_Sheet();
     expectFailureTold("viewer: No such file");
 

@@ -27,26 +27,21 @@ std::string picture() {
     return content;
 }
 
-// Copies the share image into Pictures over and over until it is killed, and takes each copy away again so that the
-// folder does not fill. Run only by the test below.
+// Copies the picture into Pictures over and over until it is killed. The test takes the copies away after each kill.
+// Run only by the test below.
 TEST(PicturesWorker, DISABLED_CopiesUntilItIsKilled) {
     const char* folder = std::getenv(kFolderVariable);
     ASSERT_NE(folder, nullptr);
-    const fs::path share = fs::path(folder) / "Image_Save.png";
+    const std::string content = picture();
     const fs::path pictures = fs::path(folder) / "Pictures";
     std::puts("ready");
     std::fflush(stdout);
-    for (;;) {
-        const auto copy = desktop::addToGallery(share, pictures);
-        ASSERT_TRUE(copy);
-        fs::remove(*copy);
-    }
+    for (;;) ASSERT_TRUE(desktop::addToGallery(content, pictures));
 }
 
 TEST(PicturesKills, NoCopyInPicturesIsEverFoundHalfWritten) {
     const ScratchFolder folder;
     const std::string content = picture();
-    ASSERT_TRUE(engine::writeFile(folder.path() / "Image_Save.png", content));
     // There already, as a user's Pictures folder is: a kill that comes before the first copy leaves nothing to look at.
     const fs::path pictures = folder.path() / "Pictures";
     fs::create_directories(pictures);
@@ -75,6 +70,7 @@ TEST(PicturesKills, NoCopyInPicturesIsEverFoundHalfWritten) {
         }
     }
     std::printf("%d kills, which left %d whole copies\n", kKills, copiesSeen);
+    EXPECT_GT(copiesSeen, 0) << "every kill came before the first copy was whole, and nothing was looked at";
 }
 
 }  // namespace

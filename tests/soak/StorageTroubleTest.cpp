@@ -31,7 +31,7 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kDiskVariable = "TOLVENHURST_SMALL_DISK";
-constexpr const char* kPhotoFailure = "The photo could not be saved.";
+constexpr const char* kPhotoFailure = "The photo could not be saved. The disk is full.";
 
 /// Taps the camera, and closes the album if it opens.
 void takePhoto(HeadlessGame& game) {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/EngineTest.h"
@@ -40,6 +41,22 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
     return names;
 }
+
+/// All that this process has read from files and pipes so far.
+std::uintmax_t bytesRead() {
+    std::ifstream counters("/proc/self/io");
+    std::string name;
+    std::uintmax_t value = 0;
+    while (counters >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    ADD_FAILURE() << "the kernel does not count what is read";
+    return 0;
+}
+
+/// Makes the next write to a file fail as a signal that comes in the middle of it would. Every write of the test
+/// program comes here first, and all but that one go on as they are.
+std::atomic<bool> isWriteToBeInterrupted = false;
 
 class Storage : public EngineTest {
 protected:
@@ -165,8 +182,9 @@ TEST_F(Storage, NoWriteFollowsALinkPlantedAtItsTemporaryName) {
 TEST_F(Storage, AReplacedFileKeepsItsMode) {
     namespace fs = std::filesystem;
     const mode_t before = umask(022);
+    // The second is one that the umask would change, were the mode only asked for when the file is made.
     for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
-                                 fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+                                 fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read}) {
         SCOPED_TRACE(static_cast<int>(mode));
         settings().setInt("view", static_cast<int>(mode));
         settings().flush();
@@ -183,15 +201,21 @@ TEST_F(Storage, AReplacedFileKeepsItsMode) {
 
 TEST_F(Storage, ASettingsFileLargerThanAnyItWritesIsSetAsideUnread) {
     const std::string padding(Settings::kLargestFile, ' ');
+    // What the store may read of any file, judged by the bytes read and not by whether the host runs out of memory;
+    // and a file that a store without that cap, or with a larger one, reads whole and is seen to.
+    constexpr std::uintmax_t kMostRead = 8 << 20;
+    constexpr std::uintmax_t kSparse = std::uintmax_t{256} << 20;
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"sound, but too long", [&] { ASSERT_TRUE(writeFile(file(), R"({"view": 3})" + padding)); }},
-        {"sparse, of 40 GB", [] { std::filesystem::resize_file(file(), std::uintmax_t{40} << 30); }},
+        {"sparse, of 256 MiB", [] { std::filesystem::resize_file(file(), kSparse); }},
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(writeFile(file(), "{}"));
         make();
+        const auto before = bytesRead();
         restartEngine();
+        EXPECT_LE(bytesRead() - before, kMostRead);
         expectReport("settings.json", "is damaged and kept as");
         EXPECT_EQ(settings().getInt("view"), 0);
         settings().setInt("view", 5);
@@ -228,6 +252,15 @@ TEST_F(Storage, AReadCutShortByASignalGoesOn) {
     EXPECT_EQ(readFile(fifo), "late");
     writer.join();
     sigaction(SIGUSR1, &before, nullptr);
+}
+
+TEST_F(Storage, AWriteCutShortByASignalGoesOn) {
+    const std::string content(100000, 'w');
+    isWriteToBeInterrupted = true;
+    EXPECT_TRUE(writeFile(writablePath("interrupted"), content));
+    EXPECT_FALSE(isWriteToBeInterrupted) << "no write was interrupted";
+    isWriteToBeInterrupted = false;
+    EXPECT_EQ(readFile(writablePath("interrupted")), content);
 }
 
 TEST_F(Storage, TwoWritersOfOneFileNeitherFailNorMix) {
@@ -372,3 +405,14 @@ TEST_F(Storage, ADamagedFileThatCannotTakeItsUsualNameAsideIsKeptWhole) {
 
 }  // namespace
 }  // namespace game::test
+
+/// Stands in for the C library's, for the whole test program.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the library's own names are reserved
+extern "C" ssize_t write(int descriptor, const void* data, std::size_t size) {
+    // Not the standard three, which the test's own output goes to.
+    if (descriptor > STDERR_FILENO && game::test::isWriteToBeInterrupted.exchange(false)) {
+        errno = EINTR;
+        return -1;
+    }
+    return syscall(SYS_write, descriptor, data, size);
+}
