@@ -36,8 +36,7 @@ DecorateRoom::DecorateRoom(LevelLayer& level, const DecorationSetup& setup)
 void DecorateRoom::touchBegan(Vec2 point) {
     if (const auto variant = panel_.tap(point)) makeItem(*variant, point);
     if (!isHolding_) takeItemAt(point);
-    // Also under an ornament that this touch has taken.
-    camera_.tap(point);
+    if (!isHolding_) camera_.tap(point);
 }
 
 void DecorateRoom::touchMoved(Vec2 point) {

@@ -336,14 +336,15 @@ TEST_F(BedroomTest, AFullAlbumLosesItsOldestPhotoOnlyWhenANewOneIsWritten) {
     EXPECT_NE(game.waitFor<AlbumView>(), nullptr);
 }
 
-TEST_F(BedroomTest, ATouchOnThePotOverTheCameraAlsoTakesAPhotoAndTheHiddenCameraTakesNone) {
+TEST_F(BedroomTest, OnlyATapOnTheCameraInSightTakesAPhoto) {
     open(18);
+    const char* pot = "Phs1_Bath_Decoration_Big_FlowerPot1.png";
     drag({370, 450}, kCameraPlace - Vec2{0, 70});
-    game.press(Player::inWindow(kCameraPlace));
-    EXPECT_TRUE(Player::level()->isHolding()) << "the touch took the pot over the camera";
-    EXPECT_THAT(album.photos(), SizeIs(1));
-    game.release();
+    drag(kCameraPlace, {500, 300});
+    EXPECT_EQ(findPicture(pot)->position(), (Vec2{500, 370})) << "the touch took the pot over the camera";
+    EXPECT_THAT(album.photos(), IsEmpty());
 
+    game.tapPicture(kCamera);
     ASSERT_NE(game.waitFor<AlbumView>(), nullptr);
     game.tap(Player::inWindow({1030, 85}));  // the album's home button, over the hidden camera
     EXPECT_NE(game.waitFor<LevelScreen>(), nullptr);

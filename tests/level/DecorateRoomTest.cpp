@@ -105,14 +105,13 @@ TEST_F(DecorateRoomTest, APhotoThatCannotBeSavedIsToldAndTheCameraComesBack) {
     EXPECT_THAT(album.photos(), SizeIs(1));
 }
 
-TEST_F(DecorateRoomTest, ATouchThatTakesAnOrnamentFromTheCameraAlsoTakesAPhoto) {
+TEST_F(DecorateRoomTest, ATouchThatTakesAnOrnamentFromTheCameraTakesNoPhoto) {
     open();
     drag({800, 335}, kCameraPlace - Vec2{0, 70});
-    game.press(Player::inWindow(kCameraPlace));
+    drag(kCameraPlace, {500, 300});
 
-    EXPECT_TRUE(Player::level()->isHolding());
-    EXPECT_EQ(game.sounds.timesPlayed("CAMERA CLICK.mp3"), 1);
-    EXPECT_THAT(album.photos(), SizeIs(1));
+    EXPECT_THAT(placesOf(kFirstPot), ElementsAre(Vec2{500, 370}));
+    EXPECT_THAT(album.photos(), IsEmpty());
 }
 
 TEST_F(DecorateRoomTest, NothingIsPlayedBetweenTheClickAndTheAlbumWhenAnEarlierLockEnds) {
