@@ -30,7 +30,6 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 constexpr mode_t kModeBits = 0777;
-constexpr const char* kLockName = "tolvenhurst.lock";
 
 /// Whatever it does on its way out, errno stays as it was.
 class KeptError {
@@ -283,10 +282,12 @@ struct StagedFile::Temporary {
 
 std::unique_ptr<StagedFile> StagedFile::write(const std::filesystem::path& file, std::string_view content,
                                               OnFailure onFailure) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
     auto temporary = stage(file, content);
     if (temporary == nullptr) {
+        // A folder that could not be made is the reason, not that it is missing.
+        if (errno == ENOENT && made) errno = made.value();
         if (onFailure == OnFailure::Report) reportUnwritten(file);
         return nullptr;
     }
@@ -339,13 +340,16 @@ void removeStaleTemporaries(const std::filesystem::path& folder, std::string_vie
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const auto file = folder / kLockName;
-    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    // A folder that the user may read but not write still has a lock for every copy that reads it.
-    if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor_ < 0) return;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    // Reading a folder needs no writer, so opening it never waits, and a folder that the user may only read can still
+    // be locked by every copy that reads it.
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        // Where it could not be made, that is the reason, not that it is missing.
+        error_ = errno == ENOENT && made ? made.value() : errno;
+        return;
+    }
     int result = 0;
     while ((result = flock(descriptor_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
@@ -353,6 +357,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         state_ = State::Held;
     } else if (errno == EWOULDBLOCK) {
         state_ = State::HeldElsewhere;
+    } else {
+        error_ = errno;
     }
 }
 
