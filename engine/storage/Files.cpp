@@ -192,6 +192,18 @@ std::unique_ptr<NewFile> stage(const fs::path& path, std::string_view content) {
     return nullptr;
 }
 
+/// Makes the folder and those it lies in, where they are missing. Returns what kept it from being made.
+std::error_code makeFolder(const fs::path& folder) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    return made;
+}
+
+/// The errno of a failure in the folder: where it is missing because it could not be made, that is the reason.
+int reasonIn(const std::error_code& made) {
+    return errno == ENOENT && made ? made.value() : errno;
+}
+
 void reportUnwritten(const fs::path& path) {
     const KeptError kept;
     reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
@@ -282,12 +294,10 @@ struct StagedFile::Temporary {
 
 std::unique_ptr<StagedFile> StagedFile::write(const std::filesystem::path& file, std::string_view content,
                                               OnFailure onFailure) {
-    std::error_code made;
-    std::filesystem::create_directories(file.parent_path(), made);
+    const std::error_code made = makeFolder(file.parent_path());
     auto temporary = stage(file, content);
     if (temporary == nullptr) {
-        // A folder that could not be made is the reason, not that it is missing.
-        if (errno == ENOENT && made) errno = made.value();
+        errno = reasonIn(made);
         if (onFailure == OnFailure::Report) reportUnwritten(file);
         return nullptr;
     }
@@ -340,14 +350,12 @@ void removeStaleTemporaries(const std::filesystem::path& folder, std::string_vie
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code made;
-    std::filesystem::create_directories(folder, made);
-    // Reading a folder needs no writer, so opening it never waits, and a folder that the user may only read can still
+    const std::error_code made = makeFolder(folder);
+    // Opened for reading, a folder waits for no writer as a FIFO would, and one that the user may only read can still
     // be locked by every copy that reads it.
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
-        // Where it could not be made, that is the reason, not that it is missing.
-        error_ = errno == ENOENT && made ? made.value() : errno;
+        error_ = reasonIn(made);
         return;
     }
     int result = 0;
