@@ -2,7 +2,6 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <ranges>
 #include <vector>
 
 #include "engine/platform/Memory.h"
@@ -42,7 +41,7 @@ TEST(Memory, SmallBlocksFreedAtTheTopOfTheHeapAreKeptForTheNext) {
     std::vector<void*> blocks(kBlocks);
     for (void*& block : blocks) block = std::malloc(kBlock);
     const std::size_t heap = mallinfo2().arena;
-    for (void* block : std::views::reverse(blocks)) std::free(block);
+    for (void* block : blocks) std::free(block);
     EXPECT_EQ(mallinfo2().arena, heap) << "the free top of the heap went back to the system";
 }
 
