@@ -47,10 +47,13 @@ protected:
         EXPECT_THAT(game.output(), HasSubstr("tolvenhurst: " + reason));
     }
 
-    /// From here on as a user who is not root, whose home it is.
-    void becomeAUser() {
+    /// From here on as a user who is not root, whose home it is, and those folders in it: where the tests run as root,
+    /// another user; where they do not, their own.
+    void becomeAUser(const std::vector<fs::path>& folders = {}) {
+        if (geteuid() != 0) return;
         runAs = {"setpriv", format("--reuid=%d", kUser), format("--regid=%d", kUser), "--clear-groups"};
         for (const fs::path& own : {scratch.path(), home}) ASSERT_EQ(chown(own.c_str(), kUser, kUser), 0);
+        for (const fs::path& own : folders) ASSERT_EQ(chown(own.c_str(), kUser, kUser), 0);
     }
 
     static constexpr uid_t kUser = 65534;
@@ -265,7 +268,7 @@ TEST_F(ProgramOnADisplay, StartedTwiceSaysThatItIsOpenAndLeavesTheFirstCopysData
 class OneCopy : public ProgramOnADisplay {
 protected:
     /// Two copies, one after the other, whatever a careless or hostile hand left where the game keeps its data.
-    void expectOnlyTheFirstToPlay(bool isRoot) {
+    void expectOnlyTheFirstToPlay(bool asAUser) {
         const fs::path top = home;
         const std::pair<const char*, std::function<void(const fs::path&)>> plants[] = {
             {"nothing", [](const fs::path&) {}},
@@ -291,7 +294,7 @@ protected:
             const fs::path data = home / ".local/share/tolvenhurst";
             fs::create_directories(data);
             plant(data);
-            if (!isRoot) becomeTheUserOf(data);
+            if (asAUser) becomeTheUserOf(data);
 
             auto first = play();
             ASSERT_NE(display.waitForPicture(), Size{}) << first.output();
@@ -305,22 +308,17 @@ protected:
     }
 
     /// All of it but what was planted in it, and the home folder.
-    void becomeTheUserOf(const fs::path& data) {
-        for (const fs::path& own : {home / ".local", home / ".local/share", data}) {
-            ASSERT_EQ(chown(own.c_str(), kUser, kUser), 0);
-        }
-        becomeAUser();
-    }
+    void becomeTheUserOf(const fs::path& data) { becomeAUser({home / ".local", home / ".local/share", data}); }
 
     static constexpr const char* kOldLock = "tolvenhurst.lock";
 };
 
-TEST_F(OneCopy, PlaysWhateverLiesWhereItKeepsItsDataForRoot) {
-    expectOnlyTheFirstToPlay(true);
+TEST_F(OneCopy, PlaysWhateverLiesWhereItKeepsItsDataForTheUserOfTheTests) {
+    expectOnlyTheFirstToPlay(false);
 }
 
 TEST_F(OneCopy, PlaysWhateverLiesWhereItKeepsItsDataForAUserWhoIsNotRoot) {
-    expectOnlyTheFirstToPlay(false);
+    expectOnlyTheFirstToPlay(true);
 }
 
 TEST_F(OneCopy, IsNoCopyThatCannotLockAFolderItCouldWriteIn) {
@@ -339,6 +337,8 @@ TEST_F(OneCopy, IsNoCopyThatCannotLockAFolderItCouldWriteIn) {
 TEST_F(ProgramOnADisplay, TellsWhyItsDataFolderCannotBeMade) {
     const fs::path shared = home / "shared";
     fs::create_directory(shared);
+    fs::permissions(shared,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     becomeAUser();
     auto game = play({"XDG_DATA_HOME=" + shared.string()});
     ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
