@@ -129,7 +129,7 @@ TEST_F(DesktopAnswers, TheGameEndsAtOnceThoughTheDesktopNeverAnswersAndLogsWhatI
     for (const char* name : {"Tolvenhurst-001.png", "Tolvenhurst-002.png", "Tolvenhurst-003.png"}) {
         EXPECT_THAT(game.debugLog, Contains(toldSaved(name)));
     }
-    EXPECT_THAT(game.debugLog, Contains(testing::StartsWith("No notification: ")));
+    EXPECT_THAT(game.debugLog, Contains("No notification: the desktop did not take it in time"));
 }
 
 TEST_F(DesktopAnswers, SavingFollowsNoLinkPlantedInThePicturesFolder) {
