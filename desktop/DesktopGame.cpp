@@ -1,5 +1,8 @@
 #include "desktop/DesktopGame.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <thread>
 
 #include "engine/graphics/Renderer.h"
@@ -16,9 +19,23 @@ engine::FrameClock::Time now() {
 
 std::unique_ptr<engine::FolderLock> holdAlone(const std::filesystem::path& folder) {
     auto lock = std::make_unique<engine::FolderLock>(folder);
-    // Where it cannot be held at all, nothing can be written there either: the game plays on and says so as it writes.
-    if (lock->state() == engine::FolderLock::State::HeldElsewhere) {
-        throw AlreadyOpen("Tolvenhurst is already open in another window.");
+    switch (lock->state()) {
+        case engine::FolderLock::State::Held:
+            break;
+        case engine::FolderLock::State::HeldElsewhere:
+            throw AlreadyOpen("Tolvenhurst is already open in another window.");
+        case engine::FolderLock::State::Unavailable:
+            // Where nothing can be written, nothing of another copy's can be written over: the game plays on and says
+            // so as it writes. Where it can, another copy might be playing there unseen.
+            if (std::error_code ignored;
+                std::filesystem::is_directory(folder, ignored) && access(folder.c_str(), W_OK | X_OK) == 0) {
+                throw Refusal(engine::printable(folder.string()) + " cannot be locked (" +
+                              std::strerror(lock->error()) +
+                              "), so Tolvenhurst cannot tell whether it is open in another window already.");
+            }
+            engine::logDebug("%s cannot be locked (%s)", engine::printable(folder.string()).c_str(),
+                             std::strerror(lock->error()));
+            break;
     }
     return lock;
 }

@@ -14,17 +14,25 @@
 
 namespace desktop {
 
-/// Another copy of the game plays on the same folder of the user's.
-class AlreadyOpen : public std::runtime_error {
+/// Why the game does not start, told in a message box as well: the player who started it from the desktop sees no
+/// terminal.
+class Refusal : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// Another copy of the game plays on the same folder of the user's.
+class AlreadyOpen : public Refusal {
+public:
+    using Refusal::Refusal;
 };
 
 /// The game in a window.
 class DesktopGame {
 public:
-    /// Throws std::runtime_error with the reason when there is no display or no GL, and AlreadyOpen before it opens a
-    /// window or writes anything, when another copy plays on the same data.
+    /// Throws std::runtime_error with the reason when there is no display or no GL. Before it opens a window or writes
+    /// anything, throws AlreadyOpen when another copy plays on the same data, and Refusal when it could write there
+    /// but cannot lock it, so that it cannot tell.
     DesktopGame(const Options& options, const std::filesystem::path& assets);
     ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;

@@ -34,7 +34,7 @@ engine::Saved addShareImage(const std::filesystem::path& picture, const std::fil
 }  // namespace
 
 bool DesktopJavaSide::call(const game::JavaMethod& method, const game::JavaArguments& arguments) {
-    engine::logDebug("Java: %s", game::describeCall(method, arguments).c_str());
+    engine::logDebug("Java: %s", engine::printable(game::describeCall(method, arguments)).c_str());
     const std::string_view name = method.name;
     if (name == "SaveImageToGallery") {
         // Told either way: a save that says nothing is tapped again, and makes a second copy.

@@ -7,10 +7,12 @@
 namespace desktop {
 
 /// Tells the player what went well without stopping the game: in a notification of the desktop, where one is offered,
-/// else in the log. A notification takes a moment, and one that the desktop is slow to take never holds up a frame.
+/// else in the log. A notification takes a moment, and one that the desktop is slow to take never holds up a frame,
+/// nor the end of the game for more than a moment.
 class Notifier {
 public:
     explicit Notifier(std::string application) : application_(std::move(application)) {}
+    /// Waits a moment for what is still to be told, then logs what the desktop has not taken.
     ~Notifier();
     Notifier(const Notifier&) = delete;
     Notifier& operator=(const Notifier&) = delete;

@@ -4,6 +4,7 @@
 
 #include "desktop/DesktopGame.h"
 #include "engine/platform/Memory.h"
+#include "engine/storage/Files.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -46,8 +47,10 @@ void keepGraphicsDriverLoaded() {}
 
 namespace {
 
+/// Whatever a line holds of the outside, such as an option, a folder's name or a library's reason, reaches the
+/// terminal as text and not as its escapes.
 void writeToConsole(engine::LogLevel level, const std::string& line) {
-    std::cerr << (level != engine::LogLevel::Debug ? "tolvenhurst: " : "") + line + '\n';
+    std::cerr << (level != engine::LogLevel::Debug ? "tolvenhurst: " : "") + engine::printable(line) + '\n';
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
         keepGraphicsDriverLoaded();
         game.run();
         return EXIT_SUCCESS;
-    } catch (const AlreadyOpen& refusal) {
+    } catch (const Refusal& refusal) {
         // Said where it is seen, whether the game was started from a terminal or from the desktop.
         writeToConsole(engine::LogLevel::Error, refusal.what());
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tolvenhurst", refusal.what(), nullptr);

@@ -42,7 +42,7 @@ bool saveShareImage(const Image& image) {
         return false;
     }
     logDebug("Image Captured Successfully");
-    logDebug("%s", path.c_str());
+    logDebug("%s", engine::printable(path.string()).c_str());
     return true;
 }
 

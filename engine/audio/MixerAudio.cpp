@@ -85,7 +85,7 @@ bool MixerAudio::open() {
     if (isOpen_) {
         Mix_AllocateChannels(kChannels);
     } else {
-        logError("no audio device, playing on without sound: %s", SDL_GetError());
+        logError("no audio device, playing on without sound: %s", printable(SDL_GetError()).c_str());
     }
     return isOpen_;
 }

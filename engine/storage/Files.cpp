@@ -30,7 +30,6 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 constexpr mode_t kModeBits = 0777;
-constexpr const char* kLockName = "tolvenhurst.lock";
 
 /// Whatever it does on its way out, errno stays as it was.
 class KeptError {
@@ -193,6 +192,18 @@ std::unique_ptr<NewFile> stage(const fs::path& path, std::string_view content) {
     return nullptr;
 }
 
+/// Makes the folder and those it lies in, where they are missing. Returns what kept it from being made.
+std::error_code makeFolder(const fs::path& folder) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    return made;
+}
+
+/// The errno of a failure in the folder: where it is missing because it could not be made, that is the reason.
+int reasonIn(const std::error_code& made) {
+    return errno == ENOENT && made ? made.value() : errno;
+}
+
 void reportUnwritten(const fs::path& path) {
     const KeptError kept;
     reportBadFile(path, format("cannot be written (%s)", std::strerror(errno)));
@@ -263,10 +274,10 @@ struct StagedFile::Temporary {
 
 std::unique_ptr<StagedFile> StagedFile::write(const std::filesystem::path& file, std::string_view content,
                                               OnFailure onFailure) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::error_code made = makeFolder(file.parent_path());
     auto temporary = stage(file, content);
     if (temporary == nullptr) {
+        errno = reasonIn(made);
         if (onFailure == OnFailure::Report) reportUnwritten(file);
         return nullptr;
     }
@@ -319,13 +330,14 @@ void removeStaleTemporaries(const std::filesystem::path& folder, std::string_vie
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const auto file = folder / kLockName;
-    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    // A folder that the user may read but not write still has a lock for every copy that reads it.
-    if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor_ < 0) return;
+    const std::error_code made = makeFolder(folder);
+    // Opened for reading, a folder waits for no writer as a FIFO would, and one that the user may only read can still
+    // be locked by every copy that reads it.
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        error_ = reasonIn(made);
+        return;
+    }
     int result = 0;
     while ((result = flock(descriptor_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
@@ -333,6 +345,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         state_ = State::Held;
     } else if (errno == EWOULDBLOCK) {
         state_ = State::HeldElsewhere;
+    } else {
+        error_ = errno;
     }
 }
 

@@ -74,25 +74,30 @@ void setTemporaryNames(TemporaryNames names);
 /// are old enough that no other process can still be writing them. Only those of files whose names begin with `of`.
 void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view of = "");
 
-/// Holds the folder for this process alone while it lives, and lets it go when the process ends in any way.
+/// Holds the folder for this process alone while it lives, and lets it go when the process ends in any way. The lock
+/// is held on the folder itself, so no file in it, whatever lies at any name, can hold it, hang it or take it away.
 class FolderLock {
 public:
     enum class State {
         Held,
         HeldElsewhere,  ///< by another process, which holds it still
-        Unavailable,    ///< the folder cannot be made or locked, so there is nothing to hold
+        Unavailable,    ///< the folder cannot be made, opened or locked, so there is nothing to hold
     };
 
+    /// Makes the folder where it is missing.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     [[nodiscard]] State state() const { return state_; }
+    /// Why it is unavailable, as errno tells it.
+    [[nodiscard]] int error() const { return error_; }
 
 private:
     int descriptor_ = -1;
     State state_ = State::Unavailable;
+    int error_ = 0;
 };
 
 }  // namespace engine

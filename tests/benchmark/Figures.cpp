@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "support/Process.h"
 
@@ -22,6 +23,20 @@ double residentMiB(pid_t process) {
 
 double peakResidentMiB(pid_t process) {
     return static_cast<double>(statusOf(process, "VmHWM")) / 1024;
+}
+
+long pageFaults(pid_t process) {
+    const std::string stat = engine::readFile(format("/proc/%d/stat", process)).value_or(")");
+    // The fields after the name, which may hold spaces: state, parent, group, session, terminal, its group, flags, then
+    // the minor faults, those of waited-for children and the major faults.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < 7; ++field) fields >> skipped;
+    long minor = 0;
+    long ofChildren = 0;
+    long major = 0;
+    fields >> minor >> ofChildren >> major;
+    return minor + major;
 }
 
 std::string cell(double figure, double goal) {

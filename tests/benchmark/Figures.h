@@ -19,6 +19,7 @@ constexpr double kMainScreenMiB = 160;
 constexpr double kPeakMiB = 220;
 constexpr double kGrowthMiB = 0.5;  // none, but for the caches of the allocator and the GL driver
 constexpr double kMinimisedPercentOfACore = 1;
+constexpr double kPageFaultsASecond = 250;  // at rest
 }  // namespace goal
 
 class Stopwatch {
@@ -47,6 +48,8 @@ private:
 
 double residentMiB(pid_t process);
 double peakResidentMiB(pid_t process);
+/// Minor and major, since the process began.
+long pageFaults(pid_t process);
 
 /// A figure as a cell of a table, marked if it misses its goal.
 std::string cell(double figure, double goal);

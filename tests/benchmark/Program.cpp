@@ -59,7 +59,12 @@ TEST_F(Program, OnTheMainScreenAndMinimised) {
     const Process game = start();
     ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
     std::this_thread::sleep_for(4s);
+    const long faults = pageFaults(game.id());
+    const Stopwatch stopwatch;
     printFigure("Share of a core on the main screen", percentOfACore(game), "%");
+    printFigure("Page faults a second on the main screen",
+                static_cast<double>(pageFaults(game.id()) - faults) * 1000 / stopwatch.milliseconds(), "",
+                goal::kPageFaultsASecond);
     printFigure("Resident on the main screen", residentMiB(game.id()), "MiB", goal::kMainScreenMiB);
 
     display.minimiseWindow();

@@ -88,7 +88,9 @@ TEST_F(DesktopAnswers, SavingNeverOverwritesAPicture) {
     EXPECT_THAT(game.host.messages, IsEmpty()) << "no message box stops the game for a save that went well";
 }
 
-TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameWithoutItsEscapes) {
+TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameAndDesktopWithoutTheirEscapes) {
+    const NotificationService desktop(0, "refused\x1b]0;owned\x07");
+    setenv("DBUS_SESSION_BUS_ADDRESS", desktop.address().c_str(), 1);
     desktop::DesktopJavaSide hostile{folder / "Pictures\x1b[2J", viewer};
     takePhoto();
     demoClass::saveToGallry(kShareImage);
@@ -99,6 +101,7 @@ TEST_F(DesktopAnswers, TheLogShowsAHostileFolderNameWithoutItsEscapes) {
                    return line.starts_with("The photo was saved in ");
                }) == 1;
     }));
+    EXPECT_THAT(game.debugLog, Contains(HasSubstr("refused\\x1b]0;owned\\x07")));
     EXPECT_THAT(game.debugLog, testing::Each(Not(HasSubstr("\x1b"))));
 }
 
@@ -114,6 +117,25 @@ TEST_F(DesktopAnswers, ASavedPhotoIsToldByTheDesktopWithoutHoldingUpTheGame) {
     java.watch();
     EXPECT_THAT(game.debugLog, Not(Contains(toldSaved("Tolvenhurst-001.png"))));
     EXPECT_THAT(game.host.messages, IsEmpty());
+}
+
+TEST_F(DesktopAnswers, TheGameEndsAtOnceThoughTheDesktopNeverAnswersAndLogsWhatItCouldNotTell) {
+    const NotificationService desktop(3600);
+    setenv("DBUS_SESSION_BUS_ADDRESS", desktop.address().c_str(), 1);
+    auto ending = std::make_unique<desktop::DesktopJavaSide>(pictures, viewer);
+    for (int photo = 1; photo <= 3; ++photo) {
+        takePhoto("photo");
+        demoClass::saveToGallry(kShareImage);
+    }
+    // The first is with the desktop, the others wait for it.
+    ASSERT_TRUE(eventually([&] { return fs::exists(pictures / "Tolvenhurst-003.png"); }));
+    const auto start = std::chrono::steady_clock::now();
+    ending.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (const char* name : {"Tolvenhurst-001.png", "Tolvenhurst-002.png", "Tolvenhurst-003.png"}) {
+        EXPECT_THAT(game.debugLog, Contains(toldSaved(name)));
+    }
+    EXPECT_THAT(game.debugLog, Contains("No notification: the desktop did not take it in time"));
 }
 
 TEST_F(DesktopAnswers, SavingFollowsNoLinkPlantedInThePicturesFolder) {

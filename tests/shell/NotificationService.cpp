@@ -29,6 +29,7 @@ constexpr const char* kInterface = R"(<node><interface name="org.freedesktop.Not
 
 struct NotificationService::Service {
     double delay;
+    std::string refusal;
     GMainContext* context = g_main_context_new();
     GMainLoop* loop = g_main_loop_new(context, FALSE);
     GDBusConnection* connection = nullptr;
@@ -59,6 +60,12 @@ struct NotificationService::Service {
                 later,
                 [](gpointer data) {
                     const auto* answer = static_cast<Answer*>(data);
+                    if (!answer->service->refusal.empty()) {
+                        g_dbus_method_invocation_return_dbus_error(answer->invocation,
+                                                                   "org.freedesktop.Notifications.Refused",
+                                                                   answer->service->refusal.c_str());
+                        return G_SOURCE_REMOVE;
+                    }
                     {
                         const std::scoped_lock lock(answer->service->mutex);
                         answer->service->shown.push_back(answer->text);
@@ -73,7 +80,7 @@ struct NotificationService::Service {
     }
 };
 
-NotificationService::NotificationService(double delay)
+NotificationService::NotificationService(double delay, std::string refusal)
     : bus_({"dbus-daemon", "--session", "--nofork", "--print-address=1"}), service_(std::make_unique<Service>()) {
     eventually([&] {
         const std::string said = bus_.output();
@@ -83,6 +90,7 @@ NotificationService::NotificationService(double delay)
     });
     if (address_.empty()) throw std::runtime_error("no session bus: " + bus_.output());
     service_->delay = delay;
+    service_->refusal = std::move(refusal);
 
     g_main_context_push_thread_default(service_->context);
     GError* error = nullptr;

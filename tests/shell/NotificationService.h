@@ -11,8 +11,8 @@ namespace game::test {
 /// A desktop's notification service, on a session bus of its own, that notes the text of each notification.
 class NotificationService {
 public:
-    /// It answers each notification after so many seconds.
-    explicit NotificationService(double delay = 0);
+    /// It answers each notification after so many seconds, with that error where one is given.
+    explicit NotificationService(double delay = 0, std::string refusal = "");
     ~NotificationService();
     NotificationService(const NotificationService&) = delete;
     NotificationService& operator=(const NotificationService&) = delete;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -34,6 +36,7 @@ protected:
                     "LP_NUM_THREADS=2",
                     "ASAN_OPTIONS=detect_leaks=0"};
         words.insert(words.end(), variables.begin(), variables.end());
+        words.insert(words.end(), runAs.begin(), runAs.end());
         words.push_back(program);
         words.insert(words.end(), options.begin(), options.end());
         return Process(words);
@@ -44,11 +47,30 @@ protected:
         EXPECT_THAT(game.output(), HasSubstr("tolvenhurst: " + reason));
     }
 
+    /// From here on as a user who is not root, whose home it is, and those folders in it: where the tests run as root,
+    /// another user; where they do not, their own.
+    void becomeAUser(const std::vector<fs::path>& folders = {}) {
+        if (geteuid() != 0) return;
+        runAs = {"setpriv", format("--reuid=%d", kUser), format("--regid=%d", kUser), "--clear-groups"};
+        for (const fs::path& own : {scratch.path(), home}) ASSERT_EQ(chown(own.c_str(), kUser, kUser), 0);
+        for (const fs::path& own : folders) ASSERT_EQ(chown(own.c_str(), kUser, kUser), 0);
+    }
+
+    static constexpr uid_t kUser = 65534;
     ScratchFolder scratch;
     fs::path home = scratch.path();
     std::string workingFolder = "/";
+    Words runAs;
     std::string program = PROGRAM;
 };
+
+/// Whether the process has ended, though it is not waited for yet.
+bool hasEnded(pid_t process) {
+    std::ifstream stat(format("/proc/%d/stat", process));
+    std::string line;
+    std::getline(stat, line);
+    return line.empty() || line.substr(line.rfind(')') + 2, 1) == "Z";
+}
 
 class ProgramOnADisplay : public Program {
 protected:
@@ -57,8 +79,24 @@ protected:
         return start(variables, options);
     }
 
+    /// Waits for a copy that refuses to start, closing its message box where the display has the fonts to show one.
+    void expectItLeaves(Process&& game, const std::string& line) {
+        EXPECT_TRUE(game.eventuallySays(line)) << game.output();
+        EXPECT_TRUE(eventually([&] { return hasEnded(game.id()) || display.closeOtherWindow(); }));
+        EXPECT_EQ(game.exitStatus(), EXIT_FAILURE);
+        EXPECT_EQ(game.output(), line);
+    }
+
+    /// No window of the game's own is opened, even for a moment, by a copy that does not play.
+    void expectNoWindowOfTheGame() {
+        EXPECT_THAT(display.takeOpenedWindows(), testing::Each(testing::Not(testing::Eq(kWindowSize))));
+    }
+
+    static constexpr Size kWindowSize{1280, 768};
     VirtualDisplay display;
 };
+
+constexpr const char* kAlreadyOpen = "tolvenhurst: Tolvenhurst is already open in another window.\n";
 
 TEST_F(ProgramOnADisplay, FillsItsWindowAtAnySizeAndEndsQuietlyWhenItIsClosed) {
     // A clean run leaks nothing, under the leak checker of a sanitizing build.
@@ -217,19 +255,9 @@ TEST_F(ProgramOnADisplay, StartedTwiceSaysThatItIsOpenAndLeavesTheFirstCopysData
     kill(first.id(), SIGSTOP);
     const auto before = contentsOf(data);
 
-    auto second = play();
-    EXPECT_TRUE(second.eventuallySays("tolvenhurst: Tolvenhurst is already open in another window.\n"))
-        << second.output();
-    // Its message box waits to be closed, where the display has the fonts to show one.
-    const auto hasEnded = [&] {
-        std::ifstream stat(format("/proc/%d/stat", second.id()));
-        std::string line;
-        std::getline(stat, line);
-        return line.empty() || line.substr(line.rfind(')') + 2, 1) == "Z";
-    };
-    EXPECT_TRUE(eventually([&] { return hasEnded() || display.closeOtherWindow(); }));
-    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
-    EXPECT_EQ(second.output(), "tolvenhurst: Tolvenhurst is already open in another window.\n");
+    display.takeOpenedWindows();
+    expectItLeaves(play(), kAlreadyOpen);
+    expectNoWindowOfTheGame();
     EXPECT_EQ(contentsOf(data), before);
 
     kill(first.id(), SIGCONT);
@@ -237,28 +265,117 @@ TEST_F(ProgramOnADisplay, StartedTwiceSaysThatItIsOpenAndLeavesTheFirstCopysData
     EXPECT_EQ(first.exitStatus(), EXIT_SUCCESS);
 }
 
-TEST_F(ProgramOnADisplay, KeepsItsDataInTheHomeFolderOfThePasswordDatabaseWhenHomeIsEmpty) {
+class OneCopy : public ProgramOnADisplay {
+protected:
+    /// Two copies, one after the other, whatever a careless or hostile hand left where the game keeps its data.
+    void expectOnlyTheFirstToPlay(bool asAUser) {
+        const fs::path top = home;
+        const std::pair<const char*, std::function<void(const fs::path&)>> plants[] = {
+            {"nothing", [](const fs::path&) {}},
+            {"a link at the name of the lock file that the game once kept",
+             [](const fs::path& data) { fs::create_symlink(data / "settings.json", data / kOldLock); }},
+            {"a file there that the user may not open",
+             [](const fs::path& data) {
+                 ASSERT_TRUE(engine::writeFile(data / kOldLock, ""));
+                 fs::permissions(data / kOldLock, fs::perms::none);
+             }},
+            {"a FIFO there that the user may only read",
+             [](const fs::path& data) { ASSERT_EQ(mkfifo((data / kOldLock).c_str(), 0444), 0); }},
+            {"a folder there", [](const fs::path& data) { fs::create_directory(data / kOldLock); }},
+            {"the data folder a link to another folder",
+             [](const fs::path& data) {
+                 fs::rename(data, data.parent_path() / "elsewhere");
+                 fs::create_directory_symlink("elsewhere", data);
+             }},
+        };
+        for (int run = 0; const auto& [what, plant] : plants) {
+            SCOPED_TRACE(what);
+            home = top / std::to_string(run++);
+            const fs::path data = home / ".local/share/tolvenhurst";
+            fs::create_directories(data);
+            plant(data);
+            if (asAUser) becomeTheUserOf(data);
+
+            auto first = play();
+            ASSERT_NE(display.waitForPicture(), Size{}) << first.output();
+            display.takeOpenedWindows();
+            expectItLeaves(play(), kAlreadyOpen);
+            expectNoWindowOfTheGame();
+            EXPECT_NE(display.waitForPicture(), Size{}) << "the first copy plays on";
+            display.closeWindow();
+            EXPECT_EQ(first.exitStatus(), EXIT_SUCCESS) << first.output();
+        }
+    }
+
+    /// All of it but what was planted in it, and the home folder.
+    void becomeTheUserOf(const fs::path& data) { becomeAUser({home / ".local", home / ".local/share", data}); }
+
+    static constexpr const char* kOldLock = "tolvenhurst.lock";
+};
+
+TEST_F(OneCopy, PlaysWhateverLiesWhereItKeepsItsDataForTheUserOfTheTests) {
+    expectOnlyTheFirstToPlay(false);
+}
+
+TEST_F(OneCopy, PlaysWhateverLiesWhereItKeepsItsDataForAUserWhoIsNotRoot) {
+    expectOnlyTheFirstToPlay(true);
+}
+
+TEST_F(OneCopy, IsNoCopyThatCannotLockAFolderItCouldWriteIn) {
+    const fs::path data = home / ".local/share/tolvenhurst";
+    fs::create_directories(data);
+    becomeTheUserOf(data);
+    // Written and searched, but not read: it cannot be opened to be locked.
+    fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+    expectItLeaves(play(),
+                   "tolvenhurst: " + data.string() +
+                       " cannot be locked (Permission denied), so Tolvenhurst cannot tell whether it is open in "
+                       "another window already.\n");
+    expectNoWindowOfTheGame();
+}
+
+TEST_F(ProgramOnADisplay, TellsWhyItsDataFolderCannotBeMade) {
+    const fs::path shared = home / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    becomeAUser();
+    auto game = play({"XDG_DATA_HOME=" + shared.string()});
+    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+    display.closeWindow();
+    EXPECT_EQ(game.exitStatus(), EXIT_SUCCESS);
+    EXPECT_THAT(game.output(),
+                HasSubstr(shared.string() + "/tolvenhurst/settings.json: cannot be written (Permission denied)"));
+}
+
+TEST_F(ProgramOnADisplay, KeepsItsDataInTheHomeFolderOfThePasswordDatabaseWhenHomeIsEmptyOrRelative) {
     // The user is root in a user and mount namespace of its own, whose entry in the password database is made here.
     if (Process({"unshare", "--user", "--map-root-user", "--mount", "true"}).exitStatus() != 0) {
         GTEST_SKIP() << "no user and mount namespace can be had here";
     }
-    const fs::path passwords = home / "passwd";
-    const fs::path realHome = home / "the home";
-    fs::create_directory(realHome);
-    ASSERT_TRUE(engine::writeFile(passwords, "root:x:0:0:root:" + realHome.string() + ":/bin/sh\n"));
-    workingFolder = home / "elsewhere";
-    fs::create_directory(workingFolder);
-    program = "unshare";
-    auto game = start({"DISPLAY=" + display.name(), "HOME="},
-                      {"--user", "--map-root-user", "--mount", "sh", "-c",
-                       "mount --bind \"$0\" /etc/passwd || exit 77\nexec \"$1\"", passwords, PROGRAM});
-    ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
-    display.closeWindow();
-    const auto status = game.exitStatus();
-    if (status == 77) GTEST_SKIP() << "no password database can be put in place here: " << game.output();
-    EXPECT_EQ(status, EXIT_SUCCESS) << game.output();
-    EXPECT_TRUE(fs::is_regular_file(realHome / ".local/share/tolvenhurst/settings.json"));
-    EXPECT_TRUE(fs::is_empty(workingFolder));
+    const fs::path top = home;
+    for (const char* given : {"", "home"}) {
+        SCOPED_TRACE(std::string("HOME=") + given);
+        home = top / (std::string("with HOME=") + given);
+        const fs::path passwords = home / "passwd";
+        const fs::path realHome = home / "the home";
+        fs::create_directories(realHome);
+        ASSERT_TRUE(engine::writeFile(passwords, "root:x:0:0:root:" + realHome.string() + ":/bin/sh\n"));
+        workingFolder = home / "elsewhere";
+        fs::create_directories(fs::path(workingFolder) / given);
+        program = "unshare";
+        auto game = start({"DISPLAY=" + display.name(), std::string("HOME=") + given},
+                          {"--user", "--map-root-user", "--mount", "sh", "-c",
+                           "mount --bind \"$0\" /etc/passwd || exit 77\nexec \"$1\"", passwords, PROGRAM});
+        ASSERT_NE(display.waitForPicture(), Size{}) << game.output();
+        display.closeWindow();
+        const auto status = game.exitStatus();
+        if (status == 77) GTEST_SKIP() << "no password database can be put in place here: " << game.output();
+        EXPECT_EQ(status, EXIT_SUCCESS) << game.output();
+        EXPECT_TRUE(fs::is_regular_file(realHome / ".local/share/tolvenhurst/settings.json"));
+        // Not even in a folder of that name, where there is one.
+        EXPECT_TRUE(fs::is_empty(fs::path(workingFolder) / given));
+    }
 }
 
 TEST_F(ProgramOnADisplay, RefusesToStartWithoutGl) {

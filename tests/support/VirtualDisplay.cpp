@@ -57,6 +57,7 @@ VirtualDisplay::VirtualDisplay(Size screen)
     // Looking at a window that is not up yet is no fault.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XSynchronize(display, True);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -92,6 +93,19 @@ engine::Image VirtualDisplay::picture() const {
     }
     XDestroyImage(image);
     return seen;
+}
+
+std::vector<Size> VirtualDisplay::takeOpenedWindows() {
+    std::vector<Size> opened;
+    while (XPending(x_->display) > 0) {
+        XEvent event;
+        XNextEvent(x_->display, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(x_->display)) {
+            opened.push_back(
+                {static_cast<float>(event.xcreatewindow.width), static_cast<float>(event.xcreatewindow.height)});
+        }
+    }
+    return opened;
 }
 
 void VirtualDisplay::resizeWindow(Size size) {

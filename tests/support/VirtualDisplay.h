@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/Image.h"
 
@@ -25,6 +26,8 @@ public:
     Size waitForPicture(Size size);
     /// What the window shows now, opaque. Empty if there is no window.
     [[nodiscard]] engine::Image picture() const;
+    /// The sizes of the windows opened since the last call, even those that are closed again.
+    std::vector<Size> takeOpenedWindows();
 
     // What a window manager would do to that window
 
