@@ -124,7 +124,7 @@ TEST_F(DesktopAnswers, TheGameEndsAtOnceThoughTheDesktopNeverAnswersAndLogsWhatI
     setenv("DBUS_SESSION_BUS_ADDRESS", desktop.address().c_str(), 1);
     auto ending = std::make_unique<desktop::DesktopJavaSide>(pictures, viewer);
     for (int photo = 1; photo <= 3; ++photo) {
-        takePhoto("photo");
+        takePhoto(static_cast<std::uint8_t>(photo));
         demoClass::saveToGallry(kShareImage);
     }
     // The first is with the desktop, the others wait for it.
