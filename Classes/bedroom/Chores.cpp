@@ -49,6 +49,7 @@ std::vector<Node*> addStencilledWall(LevelLayer& level) {
 std::vector<Node*> addPatternedWall(LevelLayer& level) {
     level.addBackground(kWall);
     std::vector<Node*> patterns;
+    patterns.reserve(kPatternPlaces.size());
     for (const Vec2 place : kPatternPlaces) patterns.push_back(level.addPicture(kWallPattern, place));
     for (const Vec2 place : kPatternPlaces) level.addPicture(kPatternShine, place + Vec2{10, 30});
     return patterns;
