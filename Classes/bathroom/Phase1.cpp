@@ -1,6 +1,5 @@
 #include "bathroom/Phase1.h"
 
-#include "bathroom/Bubbles.h"
 #include "bathroom/CleanToilet.h"
 #include "bathroom/CleanWindow.h"
 #include "bathroom/FlushToilet.h"
@@ -21,15 +20,15 @@ namespace game {
 namespace {
 
 using namespace bathroom;
+using Cheer = BubbleSetup::Cheer;
 
 constexpr PopBubblesSetup kToiletBubbles{
     .addScenery = [](LevelLayer& level) { level.addBackground("Phs1_Toilet_ZoomView_Bg.png"); },
-    .bubbles = kSoapBubbles,
     .line = "IT;S TIME TO POP THE BUBBLES .mp3",
     .lineSeconds = 2.22f};
 
 constexpr PopBubblesSetup kHearts{.addScenery = addGoodJobStage,
-                                  .bubbles = kHeartBubbles,
+                                  .bubbles = {.kind = kHeartBubble, .cheers = {Cheer::Praise, Cheer::Praise}},
                                   .line = "COLLECT THE HEART BUBBLES .mp3",
                                   .lineSeconds = 1.88f};
 

@@ -1,7 +1,6 @@
 #include "bathroom/PopSoapBubbles.h"
 
 #include "bathroom/Bath.h"
-#include "bathroom/Bubbles.h"
 
 namespace game::bathroom {
 namespace {
@@ -13,10 +12,8 @@ void addSoapyDog(LevelLayer& level) {
     addBathFront(level, 4);
 }
 
-constexpr PopBubblesSetup kOverTheBath{.addScenery = addSoapyDog,
-                                       .bubbles = kSoapBubbles,
-                                       .line = "IT'S TIME TO POP THE BUBLES .mp3",
-                                       .lineSeconds = 2.3f};
+constexpr PopBubblesSetup kOverTheBath{
+    .addScenery = addSoapyDog, .line = "IT'S TIME TO POP THE BUBLES .mp3", .lineSeconds = 2.3f};
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 #include "bathroom/PraiseTheDog.h"
 
-#include "bathroom/Bubbles.h"
 #include "level/Motions.h"
 #include "toolkit/TimedActions.h"
 
 namespace game::bathroom {
 
-PraiseTheDog::PraiseTheDog(LevelLayer& level) : View(level), hearts_(level, plans(), kHeartBubbles) {
+PraiseTheDog::PraiseTheDog(LevelLayer& level) : View(level), hearts_(level, plans(), {.kind = kHeartBubble}) {
     auto* backdrop = level.addBackground("Phs1_Good_Job_BG1.png");
     backdrop->run(act::sequence(act::delay(0.5f), SoundAction::create("Dog_Happy.mp3", 1.22f)));
     dog_ = Dog::addClean(level, {535, 120}, 0.9f);

@@ -22,14 +22,13 @@ using namespace bedroom;
 constexpr Drift kSlowDrift{.leastSeconds = 3, .mostSeconds = 5};
 constexpr const char* kCollectHearts = "COLLECT THE HEART BUBBLES .mp3";
 
-constexpr PopBubblesSetup kHeartsAroundTheGirl{
-    .addScenery = addGoodJobStage,
-    .bubbles = {.kind = kHeartBubble, .drift = kSlowDrift, .lock = 0.5f, .narrowing = 1},
-    .line = kCollectHearts,
-    .lineSeconds = 1.88f};
+constexpr PopBubblesSetup kHeartsAroundTheGirl{.addScenery = addGoodJobStage,
+                                               .bubbles = {.kind = kHeartBubble, .drift = kSlowDrift, .lock = 0.5f},
+                                               .line = kCollectHearts,
+                                               .lineSeconds = 1.88f};
 
 constexpr PopBubblesSetup kHeartsAtTheWindow{.addScenery = addOpenWindow,
-                                             .bubbles = {.kind = kHeartBubble, .drift = kSlowDrift, .narrowing = 1},
+                                             .bubbles = {.kind = kHeartBubble, .drift = kSlowDrift},
                                              .line = kCollectHearts,
                                              .lineSeconds = 1.75f};
 

@@ -8,8 +8,7 @@ using Cheer = BubbleSetup::Cheer;
 constexpr BubbleSetup kHearts{.kind = kHeartBubble,
                               .drift = {.leastSeconds = 3, .mostSeconds = 5},
                               .cheers = {Cheer::LoveOfBubbles, Cheer::Nothing},
-                              .lock = 0.4f,
-                              .narrowing = 1};
+                              .lock = 0.4f};
 
 }  // namespace
 

@@ -17,8 +17,7 @@ void addCheering(LevelLayer& level, bool withShadow) {
 constexpr BubbleSetup kBubbles{
     .drift = {.area = {0, 0, 1024, 786}, .leastSeconds = 0, .mostSeconds = 0, .secondsPerUnit = 0.008f, .rest = 0},
     .cheers = {BubbleSetup::Cheer::Praise, BubbleSetup::Cheer::Praise},
-    .lock = 0.4f,
-    .narrowing = 1};
+    .lock = 0.4f};
 
 constexpr BubbleSetup kDishes = [] {
     BubbleSetup dishes = kBubbles;

@@ -1,6 +1,5 @@
 #include "level/BubbleField.h"
 
-#include "level/Motions.h"
 #include "toolkit/TimedActions.h"
 
 namespace game {
@@ -22,7 +21,6 @@ BubbleField::BubbleField(LevelLayer& level, Plans& plans, const BubbleSetup& set
     for (int i = 0; i < kBubbles; ++i) {
         auto* bubble = bubbles_.emplace_back(level.addChild(make<Node>(), kBubbleZ));
         bubble->setPosition(randomPointIn(setup.startArea));
-        narrow({bubble}, setup.narrowing);
         const std::string name = setup.variants > 0 ? format(setup.kind, randomBelow(setup.variants) + 1) : setup.kind;
         auto* film = bubble->addChild(make<Sprite>(name + ".png"));
         film->run(act::forever(act::rotateBy(10, randomBelow(2) == 0 ? 360 : -360)));

@@ -30,8 +30,7 @@ struct BubbleSetup {
     Drift drift;
     /// On every third pop, one of the two at even odds.
     std::array<Cheer, 2> cheers{Cheer::LoveOfBubbles, Cheer::Praise};
-    float lock = 0.3f;                  ///< of the input, after a pop
-    float narrowing = kWideLayerScale;  ///< keeps them round; 1 in a view that narrows its whole layer
+    float lock = 0.3f;  ///< of the input, after a pop
 };
 
 /// Ten bubbles that spin and drift over a view, and can be popped.
