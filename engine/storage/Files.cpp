@@ -329,7 +329,39 @@ void removeStaleTemporaries(const std::filesystem::path& folder, std::string_vie
     }
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+namespace {
+
+/// Some network file systems take a lock only on what is open for writing, which a folder never is.
+bool locksNoFolder(int error) {
+    return error == EBADF || error == EOPNOTSUPP || error == EINVAL;
+}
+
+/// 0 where the lock is had at once, else errno.
+int lockAtOnce(int descriptor) {
+    int result = 0;
+    while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result == 0 ? 0 : errno;
+}
+
+/// The game's own file in the folder, for a file system that locks no folder. Opened without following a link and
+/// without waiting, and taken only when it is a plain file: whatever else lies at its name leaves the folder
+/// unlocked, and so the game not started, rather than played beside another copy.
+int openLockFile(int folder) {
+    const int file = openat(folder, "tolvenhurst.lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (file < 0) return -1;
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        errno = EEXIST;
+        return -1;
+    }
+    return file;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder, Means means) {
     const std::error_code made = makeFolder(folder);
     // Opened for reading, a folder waits for no writer as a FIFO would, and one that the user may only read can still
     // be locked by every copy that reads it.
@@ -338,15 +370,19 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         error_ = reasonIn(made);
         return;
     }
-    int result = 0;
-    while ((result = flock(descriptor_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    int error = means == Means::TheFolder ? lockAtOnce(descriptor_) : EBADF;
+    if (locksNoFolder(error)) {
+        const int file = openLockFile(descriptor_);
+        error = file < 0 ? errno : lockAtOnce(file);
+        close(descriptor_);
+        descriptor_ = file;
     }
-    if (result == 0) {
+    if (error == 0) {
         state_ = State::Held;
-    } else if (errno == EWOULDBLOCK) {
+    } else if (error == EWOULDBLOCK) {
         state_ = State::HeldElsewhere;
     } else {
-        error_ = errno;
+        error_ = error;
     }
 }
 

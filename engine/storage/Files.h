@@ -84,8 +84,13 @@ public:
         Unavailable,    ///< the folder cannot be made, opened or locked, so there is nothing to hold
     };
 
+    enum class Means {
+        TheFolder,    ///< the folder itself; a file inside it where the file system locks no folder
+        AFileInside,  ///< only the file inside it, as on a file system that locks no folder
+    };
+
     /// Makes the folder where it is missing.
-    explicit FolderLock(const std::filesystem::path& folder);
+    explicit FolderLock(const std::filesystem::path& folder, Means means = Means::TheFolder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
