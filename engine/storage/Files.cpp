@@ -30,6 +30,8 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 constexpr mode_t kModeBits = 0777;
+/// Locked in place of its folder, where a file system locks no folder.
+constexpr const char* kLockFileName = "tolvenhurst.lock";
 
 /// Whatever it does on its way out, errno stays as it was.
 class KeptError {
@@ -348,7 +350,7 @@ int lockAtOnce(int descriptor) {
 /// without waiting, and taken only when it is a plain file: whatever else lies at its name leaves the folder
 /// unlocked, and so the game not started, rather than played beside another copy.
 int openLockFile(int folder) {
-    const int file = openat(folder, "tolvenhurst.lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int file = openat(folder, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (file < 0) return -1;
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -370,8 +372,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder, Means means) {
         error_ = reasonIn(made);
         return;
     }
-    int error = means == Means::TheFolder ? lockAtOnce(descriptor_) : EBADF;
-    if (locksNoFolder(error)) {
+    int error = means == Means::TheFolder ? lockAtOnce(descriptor_) : 0;
+    if (means == Means::AFileInside || locksNoFolder(error)) {
         const int file = openLockFile(descriptor_);
         error = file < 0 ? errno : lockAtOnce(file);
         close(descriptor_);
